@@ -1,0 +1,21 @@
+# zopteran_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])
+#
+# Every test is a GoogleTest binary. GUI tests run on Qt's offscreen platform,
+# one at a time, labelled "ui"; the others are listed case by case.
+function(zopteran_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock zopteran_flags)
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE zopteran_ui_test_main)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+      LABELS "ui;${T_LABELS}"
+      RUN_SERIAL TRUE
+      TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "unit;${T_LABELS}" TIMEOUT 300)
+  endif()
+endfunction()

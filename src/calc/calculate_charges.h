@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/calc_error.h"
+#include "calc/calc_inputs.h"
+#include "calc/tariff_settings.h"
+
+namespace zopteran::calc {
+
+// The four result labels of the main window, in the order they are written.
+enum class ResultLabel { JikanTei, JikanKou, MoneyTei, MoneyKou };
+
+// What one calculation produced: the first `writeCount` entries of `texts`
+// are the new captions of the labels JikanTei, JikanKou, MoneyTei, MoneyKou
+// (in that order), and `error` is set when the run stopped before the rest.
+// The caller writes the texts to the labels in order, then shows the message.
+struct CalcOutcome {
+  std::array<std::string, 4> texts;
+  int writeCount = 0;
+  std::optional<CalcError> error;
+
+  bool complete() const { return !error.has_value(); }
+};
+
+// One run of the line charge calculation on a snapshot of the inputs and
+// tariffs. Never throws.
+CalcOutcome CalculateCharges(const CalcInputs& inputs, const TariffSettings& tariffs);
+
+}  // namespace zopteran::calc

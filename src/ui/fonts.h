@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+namespace zopteran::ui {
+
+// Registers stand-ins for the two window fonts where the system lacks them:
+// IPAPGothic (proportional, closest to ＭＳ Ｐゴシック) and IPAGothic.
+// Call once, after the application object exists and before any window.
+void InstallFontSubstitutions();
+
+// "System" at 13.5 points, the face of most fields and captions.
+QFont SystemFont(bool bold = false);
+
+// "ＭＳ Ｐゴシック" at the given point size, regular weight.
+QFont PGothicFont(double points);
+
+}  // namespace zopteran::ui
