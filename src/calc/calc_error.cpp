@@ -17,7 +17,8 @@ int CalcErrorCode(CalcError error) {
 std::string_view CalcErrorMessage(CalcError error) {
   switch (error) {
     case CalcError::Overflow:
-      return "オプション設定が誤っています。「基準時間」「転送速度」「昼間時間」などの設定を調べてください。";
+      return "オプション設定が誤っています。「基準時間」「転送速度」「昼間時間」などの設定を調べて"
+             "ください。";
     case CalcError::TypeMismatch:
       return "未入力の項目があるなど、設定に誤りがあります。";
     case CalcError::Other:

@@ -4,10 +4,10 @@
 
 namespace zopteran::calc {
 
-enum class LineKind { Teisoku, Kousoku };     // 低速回線, 高速回線
-enum class PhoneClass { Dai1, Dai2 };         // 第一, 第二
+enum class LineKind { Teisoku, Kousoku };        // 低速回線, 高速回線
+enum class PhoneClass { Dai1, Dai2 };            // 第一, 第二
 enum class PhoneBand { Shinya, Yakan, Hiruma };  // late night, night, daytime
-enum class HostBand { Yakan, Hiruma };        // night rate, day rate
+enum class HostBand { Yakan, Hiruma };           // night rate, day rate
 
 // A time window as its four texts: start hour and minute, end hour and minute.
 struct TimeWindow {

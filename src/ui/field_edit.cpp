@@ -20,7 +20,9 @@ QVariant FieldEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   return QLineEdit::inputMethodQuery(query);
 }
 
-void FieldEdit::selectForEntry() { setSelection(0, selectionLength_); }
+void FieldEdit::selectForEntry() {
+  setSelection(0, selectionLength_);
+}
 
 bool FieldEdit::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {

@@ -21,7 +21,9 @@ void OptionButton::Pair(OptionButton* first, OptionButton* second) {
   }
 }
 
-void OptionButton::nextCheckState() { setChecked(true); }
+void OptionButton::nextCheckState() {
+  setChecked(true);
+}
 
 void OptionButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
