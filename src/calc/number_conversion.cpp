@@ -1,0 +1,105 @@
+#include "calc/number_conversion.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+namespace zopteran::calc {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// from_chars reports too large and too small alike as out of range. This
+// tells them apart from the text: the power of ten of the first significant
+// digit, plus the exponent, is at least 0 for anything too large and negative
+// for anything too small, since the out-of-range bands of both widths lie far
+// from 1. `number` is known to be a well-formed unsigned decimal.
+bool IsLargeMagnitude(std::string_view number) {
+  std::int64_t integerDigits = 0;  // significant digits before the point
+  std::int64_t leadingZeros = 0;   // zeros after the point before the first significant digit
+  bool significant = false;
+  bool afterPoint = false;
+  std::size_t i = 0;
+  for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      afterPoint = true;
+    } else if (!afterPoint) {
+      if (significant || c != '0') {
+        significant = true;
+        ++integerDigits;
+      }
+    } else if (!significant) {
+      if (c == '0') {
+        ++leadingZeros;
+      } else {
+        significant = true;
+      }
+    }
+  }
+  const std::int64_t power = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+
+  // Saturating: an exponent this large decides the answer on its own.
+  constexpr std::int64_t kExponentCap = 1'000'000'000'000;
+  std::int64_t exponent = 0;
+  if (i < number.size()) {  // past the 'e' or 'E'
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
+      negative = number[i] == '-';
+      ++i;
+    }
+    for (; i < number.size() && exponent < kExponentCap; ++i) {
+      exponent = exponent * 10 + (number[i] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return power + exponent >= 0;
+}
+
+template <typename T>
+Checked<T> Convert(std::string_view text) {
+  std::string_view number = TrimBlanks(text);
+  bool negative = false;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  // from_chars alone would also take "inf", "nan" and a second sign.
+  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.')) {
+    return CalcError::TypeMismatch;
+  }
+  const char* const end = number.data() + number.size();
+  T value{};
+  const auto [stop, status] =
+      std::from_chars(number.data(), end, value, std::chars_format::general);
+  if (status == std::errc::invalid_argument || stop != end) return CalcError::TypeMismatch;
+  if (status == std::errc::result_out_of_range) {
+    if (IsLargeMagnitude(number)) return CalcError::Overflow;
+    value = T{0};
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+Checked<double> ConvertToDouble(std::string_view text) {
+  return Convert<double>(text);
+}
+
+Checked<float> ConvertToFloat(std::string_view text) {
+  return Convert<float>(text);
+}
+
+}  // namespace zopteran::calc

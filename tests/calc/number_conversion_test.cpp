@@ -1,0 +1,148 @@
+#include "calc/number_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <variant>
+
+namespace zopteran::calc {
+namespace {
+
+// Either the exact number a text converts to, or the class it fails with.
+template <typename T>
+struct ConversionCase {
+  const char* name;
+  std::string text;
+  std::variant<T, CalcError> expected;
+};
+
+template <typename T>
+void ExpectConversion(const ConversionCase<T>& c, const Checked<T>& actual) {
+  if (const auto* error = std::get_if<CalcError>(&c.expected)) {
+    ASSERT_FALSE(actual.ok()) << "converted to " << *actual;
+    EXPECT_EQ(actual.error(), *error);
+  } else {
+    ASSERT_TRUE(actual.ok()) << "failed with code " << CalcErrorCode(actual.error());
+    const T want = std::get<T>(c.expected);
+    EXPECT_EQ(*actual, want);
+    EXPECT_EQ(std::signbit(*actual), std::signbit(want));
+  }
+}
+
+template <typename T>
+std::string CaseName(const testing::TestParamInfo<ConversionCase<T>>& info) {
+  return info.param.name;
+}
+
+// Texts that fail alike in both widths.
+const char* const kNotNumbers[][2] = {
+    {"Empty", ""},
+    {"Blanks", "  \t "},
+    {"Letters", "abc"},
+    {"DigitGrouping", "1,000"},
+    {"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92"},  // "１２"
+    {"FullWidthBlankAround",
+     "\xE3\x80\x80"
+     "1"},  // ideographic space
+    {"Infinity", "inf"},
+    {"NegativeInfinity", "-inf"},
+    {"NotANumber", "nan"},
+    {"Hexadecimal", "0x10"},
+    {"TwoPoints", "1.2.3"},
+    {"BlankInside", "1 2"},
+    {"BlankAfterSign", "- 1"},
+    {"TwoSigns", "+-1"},
+    {"DoubleMinus", "--1"},
+    {"SignOnly", "-"},
+    {"PointOnly", "."},
+    {"ExponentWithoutDigits", "1e"},
+    {"ExponentSignWithoutDigits", "1e+"},
+    {"ExponentOnly", "e5"},
+    {"FractionalExponent", "1e2.5"},
+    {"LineBreakAfter", "1\n"},
+    {"LineBreakBefore", "\r\n1"},
+    {"CurrencySign",
+     "\xC2\xA5"
+     "100"},
+    {"TrailingLetter", "12a"},
+    {"OverflowingButMalformed", "1e999x"},
+};
+
+using DoubleCase = ConversionCase<double>;
+class ConvertToDoubleTest : public testing::TestWithParam<DoubleCase> {};
+
+TEST_P(ConvertToDoubleTest, ConvertsOrFails) {
+  ExpectConversion(GetParam(), ConvertToDouble(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ConvertToDoubleTest,
+    testing::Values(
+        DoubleCase{"Zero", "0", 0.0}, DoubleCase{"LeadingZero", "08", 8.0},
+        DoubleCase{"Whole", "210", 210.0}, DoubleCase{"Fraction", "8.3", 8.3},
+        DoubleCase{"Negative", "-100", -100.0}, DoubleCase{"Plus", "+2", 2.0},
+        DoubleCase{"NegativeZero", "-0", -0.0}, DoubleCase{"BlanksAround", " \t55\t ", 55.0},
+        DoubleCase{"BlanksAroundSign", "  -1.5  ", -1.5}, DoubleCase{"TrailingPoint", "1.", 1.0},
+        DoubleCase{"LeadingPoint", ".5", 0.5}, DoubleCase{"Exponent", "1E3", 1000.0},
+        DoubleCase{"NegativeExponent", "2.5e-1", 0.25},
+        DoubleCase{"SignedExponent", "-1e+2", -100.0},
+        DoubleCase{"Largest", "1.7976931348623157e308", DBL_MAX},
+        DoubleCase{"Subnormal", "4.9e-324", 4.9e-324}, DoubleCase{"UnderflowToZero", "1e-400", 0.0},
+        DoubleCase{"UnderflowKeepsSign", "-1e-400", -0.0},
+        DoubleCase{"UnderflowLongMantissa", "123456789e-400", 0.0},
+        DoubleCase{"ZeroWithHugeExponent", "0e999999", 0.0},
+        DoubleCase{"BeyondRange", "1e309", CalcError::Overflow},
+        DoubleCase{"NegativeBeyondRange", "-1.8e308", CalcError::Overflow},
+        DoubleCase{"ManyDigits", std::string(400, '9'), CalcError::Overflow},
+        DoubleCase{"SmallMantissaHugeExponent", "0.0001e99999999999999999999",
+                   CalcError::Overflow}),
+    CaseName<double>);
+
+using FloatCase = ConversionCase<float>;
+class ConvertToFloatTest : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(ConvertToFloatTest, ConvertsOrFails) {
+  ExpectConversion(GetParam(), ConvertToFloat(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ConvertToFloatTest,
+    testing::Values(FloatCase{"Whole", "180", 180.0f}, FloatCase{"Fraction", "8.3", 8.3f},
+                    FloatCase{"Negative", " -0.1 ", -0.1f}, FloatCase{"Exponent", "2.5E2", 250.0f},
+                    // Just above the midpoint between 1 and the next float, by less than
+                    // half a double step: through a double it would tie and round to 1.
+                    FloatCase{"RoundsOnceNotTwice", "1.000000059604644775390625000000001",
+                              1.00000011920928955078125f},
+                    FloatCase{"Largest", "3.4028235e38", FLT_MAX},
+                    FloatCase{"RoundsDownToLargest", "3.40282356e38", FLT_MAX},
+                    FloatCase{"BeyondRange", "3.5e38", CalcError::Overflow},
+                    FloatCase{"NegativeBeyondRange", "-1e39", CalcError::Overflow},
+                    // Fine for a double, too large for a float: the 32-bit fields fail here.
+                    FloatCase{"DoubleButNotFloat", "1e300", CalcError::Overflow},
+                    FloatCase{"Subnormal", "1e-40", 9.99994610111476e-41f},
+                    FloatCase{"UnderflowToZero", "1e-46", 0.0f},
+                    FloatCase{"UnderflowKeepsSign", "-1e-50", -0.0f}),
+    CaseName<float>);
+
+class NotANumberTest : public testing::TestWithParam<int> {};
+
+TEST_P(NotANumberTest, FailsWithTypeMismatchInBothWidths) {
+  const std::string text = kNotNumbers[GetParam()][1];
+  const Checked<double> wide = ConvertToDouble(text);
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(wide.error(), CalcError::TypeMismatch);
+  const Checked<float> narrow = ConvertToFloat(text);
+  ASSERT_FALSE(narrow.ok());
+  EXPECT_EQ(narrow.error(), CalcError::TypeMismatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
+                         testing::Range(0, static_cast<int>(std::size(kNotNumbers))),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(kNotNumbers[info.param][0]);
+                         });
+
+}  // namespace
+}  // namespace zopteran::calc
