@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_windows.h"
@@ -23,10 +24,14 @@ class SettingsLocation {
   std::string userConfigFolder_;
 };
 
+inline constexpr std::string_view kSettingsFileName = "ZOPTERAN.INI";
+
 struct LoadReport {
   bool created = false;     // the file was missing and a save created it
   bool unreadable = false;  // the file exists but could not be opened; nothing was read
-  std::vector<std::string> skippedKeys;  // keys whose text could not be converted
+  // Keys whose text could not be converted, as "SECTION.Key" ("RYOUKIN.Top"),
+  // since Top and Left occur in both sections.
+  std::vector<std::string> skippedKeys;
 };
 
 // Reads the 44 keys into the windows, or creates the file from them when it is
@@ -38,7 +43,13 @@ LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& locati
 bool SaveSettings(const SettingsWindows& windows, const SettingsLocation& location);
 
 // The program folder as the settings use it: `programFolder` without a
-// trailing separator, and a drive root ("C:\") cut to its drive ("C:").
+// trailing separator, and a drive root ("C:\") cut to its drive ("C:"). The
+// root folder "/" stays "/", since without its separator it would name no
+// folder at all; an empty text (folder unknown) stays empty.
 std::string ResolveAppFolder(const std::string& programFolder);
+
+// `name` in `folder`, joined by one separator ("/" + name for the root).
+// Empty when the folder is unknown (empty).
+std::string FileInFolder(std::string_view folder, std::string_view name);
 
 }  // namespace zopteran::settings

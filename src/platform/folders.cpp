@@ -1,0 +1,89 @@
+#include "platform/folders.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace zopteran::platform {
+namespace {
+
+std::string HomeFromPasswd() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir) {
+    return {};
+  }
+  return found->pw_dir;
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+std::string UserConfigFolderFrom(const char* xdgConfigHome, const char* home) {
+  // Relative values are to be ignored: they would depend on the working folder.
+  if (xdgConfigHome && xdgConfigHome[0] == '/') {
+    return WithoutTrailingSlashes(xdgConfigHome) + "/zopteran";
+  }
+  if (home && home[0] == '/') return WithoutTrailingSlashes(home) + "/.config/zopteran";
+  return {};
+}
+
+std::string UserConfigFolder() {
+  const char* home = std::getenv("HOME");
+  std::string fallbackHome;
+  if (!home || home[0] != '/') {
+    fallbackHome = HomeFromPasswd();
+    home = fallbackHome.c_str();
+  }
+  return UserConfigFolderFrom(std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+bool FolderCanHoldWritableFile(const std::string& folder) {
+  if (folder.empty()) return false;
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string probe =
+        folder + "/.zopteran-probe-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool FileIsWritable(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool MakeFolders(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace zopteran::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace zopteran::platform {
+
+// The user's configuration folder of this program: $XDG_CONFIG_HOME/zopteran,
+// or ~/.config/zopteran when that is unset, empty or not absolute. Empty when
+// neither it nor the home folder is known. It need not exist yet.
+std::string UserConfigFolder();
+
+// The same rule on given texts (null meaning unset), for the callers that
+// must not depend on the environment.
+std::string UserConfigFolderFrom(const char* xdgConfigHome, const char* home);
+
+// Whether a new file can be created and written in `folder`, found out by
+// creating one and removing it again.
+bool FolderCanHoldWritableFile(const std::string& folder);
+
+// Whether `path` names an existing file that this process may write.
+bool FileIsWritable(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+// Creates `folder` and the folders above it where missing. True when it
+// exists afterwards.
+bool MakeFolders(const std::string& folder);
+
+}  // namespace zopteran::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zopteran::platform {
+
+// Our stand-in for the classic profile routines: one value of a section and
+// key of an INI file per call.
+//
+// Reading: section and key names match without regard to ASCII letter case,
+// blanks around them ignored; blanks around `=` and at the ends of a value are
+// ignored and one pair of matching quotes around the value is removed; lines
+// starting with `;` and lines without `=` never match a key; the first
+// matching section and, in it, the first matching key win.
+//
+// Writing: a missing file is created, a missing section appended at the end, a
+// missing key appended after the last key line of its section, an existing
+// key gets the new value in its own line (its stored spelling kept). Every
+// other line keeps its bytes. New lines take the file's line ending (that of
+// its first line), or LF in a file that has none yet.
+
+// --- the rules on file text held in memory ---------------------------------
+
+// The value of `key` in `section` as the read rules give it, not cut; nullopt
+// when the section or the key is missing.
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key);
+
+// What a read of size `size` delivers from `text`: the value, or else the
+// default without its trailing blanks, cut to size - 1 characters.
+std::string ProfileStringFromText(std::string_view text, std::string_view section,
+                                  std::string_view key, std::string_view defaultText, int size);
+
+// Whether a write can be put into a file without breaking its lines: the
+// section holds no `]` and the key no `=`, the key is not empty and starts
+// with neither `[` nor `;`, and none of the three holds a line break.
+bool IsStorableProfileEntry(std::string_view section, std::string_view key, std::string_view value);
+
+// Applies one write to `text`. Returns false, leaving `text` as it was, when
+// the entry is not storable.
+bool SetProfileValue(std::string& text, std::string_view section, std::string_view key,
+                     std::string_view value);
+
+// The first `count` characters of `text`, counting a UTF-8 sequence as one
+// character and every byte that is not part of a valid one as one character.
+std::string_view CutToCharacters(std::string_view text, std::size_t count);
+
+// --- the routines on files -------------------------------------------------
+
+// A missing or unreadable file reads like an empty one: the default.
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultText, int size, const std::string& path);
+
+// One write, one atomic replacement of the file. False when nothing was
+// written: the entry is not storable, or the file could not be read or
+// replaced (it is then as it was).
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path);
+
+struct ProfileWrite {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+// Several writes applied in order to the file's text, then one atomic
+// replacement: the result is byte for byte that of the single writes in the
+// same order. Entries that are not storable are left out, as a single write
+// would. False when the file could not be read or replaced.
+bool WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes);
+
+}  // namespace zopteran::platform

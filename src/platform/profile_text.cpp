@@ -1,0 +1,246 @@
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/private_profile.h"
+
+namespace zopteran::platform {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+// Editors on other systems like to put a byte order mark in front.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view TrimLeft(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  return first == std::string_view::npos ? std::string_view{} : s.substr(first);
+}
+
+std::string_view TrimRight(std::string_view s) {
+  const auto last = s.find_last_not_of(kBlanks);
+  return last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1);
+}
+
+std::string_view Trim(std::string_view s) {
+  return TrimRight(TrimLeft(s));
+}
+
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool NamesMatch(std::string_view stored, std::string_view wanted) {
+  stored = Trim(stored);
+  wanted = Trim(wanted);
+  return stored.size() == wanted.size() &&
+         std::equal(stored.begin(), stored.end(), wanted.begin(),
+                    [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    return v.substr(1, v.size() - 2);
+  }
+  return v;
+}
+
+// One line of the file: `content` excludes the line break, which is LF, CR LF,
+// or nothing on a last line; a CR alone at the very end counts as half of a
+// CR LF so that completing it never changes the content.
+struct Line {
+  std::size_t begin = 0;
+  std::size_t contentEnd = 0;
+  std::size_t end = 0;  // past the line break
+
+  bool terminated(std::string_view text) const { return end > begin && text[end - 1] == '\n'; }
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto nl = text.find('\n', pos);
+    Line line;
+    line.begin = pos;
+    line.end = nl == std::string_view::npos ? text.size() : nl + 1;
+    line.contentEnd = nl == std::string_view::npos ? text.size() : nl;
+    if (line.contentEnd > line.begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+    lines.push_back(line);
+    pos = line.end;
+  }
+  return lines;
+}
+
+enum class LineRole { Other, Section, Key };
+
+struct ParsedLine {
+  LineRole role = LineRole::Other;
+  std::string_view name;       // section name, or key as stored
+  std::size_t valueStart = 0;  // offset of the text after `=` within the content
+};
+
+ParsedLine ParseLine(std::string_view content, bool firstLine) {
+  std::size_t skip = 0;
+  if (firstLine && content.starts_with(kByteOrderMark)) skip = kByteOrderMark.size();
+  const std::string_view body = content.substr(skip);
+  const std::string_view t = TrimLeft(body);
+  ParsedLine parsed;
+  if (t.starts_with('[')) {
+    const auto close = t.find(']');
+    if (close != std::string_view::npos) {
+      parsed.role = LineRole::Section;
+      parsed.name = t.substr(1, close - 1);
+      return parsed;
+    }
+  }
+  if (t.starts_with(';')) return parsed;
+  const auto eq = body.find('=');
+  if (eq == std::string_view::npos) return parsed;
+  parsed.role = LineRole::Key;
+  parsed.name = body.substr(0, eq);
+  parsed.valueStart = skip + eq + 1;
+  return parsed;
+}
+
+// Where a section and a key sit in the file, by the read rules.
+struct Located {
+  std::vector<Line> lines;
+  std::optional<std::size_t> section;  // line of the first matching header
+  std::optional<std::size_t> key;      // line of the first matching key in it
+  std::optional<std::size_t> lastKey;  // last key line of that section
+  std::size_t keyValueStart = 0;       // offset of the value in the key's content
+};
+
+Located Locate(std::string_view text, std::string_view section, std::string_view key) {
+  Located where;
+  where.lines = SplitLines(text);
+  for (std::size_t i = 0; i < where.lines.size(); ++i) {
+    const Line& line = where.lines[i];
+    const auto parsed =
+        ParseLine(text.substr(line.begin, line.contentEnd - line.begin), /*firstLine=*/i == 0);
+    if (!where.section) {
+      if (parsed.role == LineRole::Section && NamesMatch(parsed.name, section)) where.section = i;
+      continue;
+    }
+    if (parsed.role == LineRole::Section) break;
+    if (parsed.role != LineRole::Key) continue;
+    where.lastKey = i;
+    if (!where.key && !Trim(key).empty() && NamesMatch(parsed.name, key)) {
+      where.key = i;
+      where.keyValueStart = parsed.valueStart;
+    }
+  }
+  return where;
+}
+
+std::string_view LineEndingOf(std::string_view text) {
+  const auto nl = text.find('\n');
+  if (nl == std::string_view::npos) return "\n";
+  return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
+}
+
+bool HasLineBreak(std::string_view s) {
+  return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Length of the valid UTF-8 sequence at the front of `s`, or 0.
+std::size_t Utf8SequenceLength(std::string_view s) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char min2 = 0x80, max2 = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) min2 = 0xA0;  // overlong
+    if (lead == 0xED) max2 = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) min2 = 0x90;  // overlong
+    if (lead == 0xF4) max2 = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() < length) return 0;
+  if (b(1) < min2 || b(1) > max2) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+  const Located where = Locate(text, section, key);
+  if (!where.key) return std::nullopt;
+  const Line& line = where.lines[*where.key];
+  const std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
+  return std::string(Unquote(Trim(content.substr(where.keyValueStart))));
+}
+
+std::string_view CutToCharacters(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) {
+    pos += std::max<std::size_t>(1, Utf8SequenceLength(text.substr(pos)));
+  }
+  return text.substr(0, pos);
+}
+
+std::string ProfileStringFromText(std::string_view text, std::string_view section,
+                                  std::string_view key, std::string_view defaultText, int size) {
+  if (size <= 0) return {};
+  const auto found = FindProfileValue(text, section, key);
+  const std::string_view value = found ? std::string_view(*found) : TrimRight(defaultText);
+  return std::string(CutToCharacters(value, static_cast<std::size_t>(size) - 1));
+}
+
+bool IsStorableProfileEntry(std::string_view section, std::string_view key,
+                            std::string_view value) {
+  const std::string_view k = TrimLeft(key);
+  return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) &&
+         section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos &&
+         !Trim(key).empty() && !k.starts_with('[') && !k.starts_with(';');
+}
+
+bool SetProfileValue(std::string& text, std::string_view section, std::string_view key,
+                     std::string_view value) {
+  if (!IsStorableProfileEntry(section, key, value)) return false;
+  const std::string eol(LineEndingOf(text));
+  const Located where = Locate(text, section, key);
+
+  if (where.key) {
+    const Line& line = where.lines[*where.key];
+    const std::size_t from = line.begin + where.keyValueStart;
+    text.replace(from, line.contentEnd - from, value);
+    return true;
+  }
+
+  std::string entry;
+  entry.append(key).append("=").append(value).append(eol);
+  if (where.section) {
+    const Line& after = where.lines[where.lastKey.value_or(*where.section)];
+    std::string insert;
+    // A last line without its line break gets one first; a lone CR there is
+    // already the first half of it.
+    if (!after.terminated(text)) insert = after.contentEnd < after.end ? "\n" : eol;
+    insert += entry;
+    text.insert(after.end, insert);
+    return true;
+  }
+
+  if (!where.lines.empty()) {
+    const Line& last = where.lines.back();
+    if (!last.terminated(text)) text += last.contentEnd < last.end ? "\n" : eol;
+  }
+  text.append("[").append(section).append("]").append(eol).append(entry);
+  return true;
+}
+
+}  // namespace zopteran::platform

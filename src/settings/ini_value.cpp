@@ -1,0 +1,46 @@
+#include "settings/ini_value.h"
+
+#include "platform/private_profile.h"
+
+namespace zopteran::settings {
+namespace {
+
+std::string BeforeNul(std::string text) {
+  const auto nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+  return text;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::string ReadIniValue(const std::string& iniFilePath, std::string_view section,
+                         std::string_view key, std::string_view defaultText, int size) {
+  return BeforeNul(platform::ReadProfileString(section, key, defaultText, size, iniFilePath));
+}
+
+std::string ReadIniValueFromText(std::string_view fileText, std::string_view section,
+                                 std::string_view key, std::string_view defaultText, int size) {
+  return BeforeNul(platform::ProfileStringFromText(fileText, section, key, defaultText, size));
+}
+
+std::string StoredIniText(std::string_view value) {
+  const bool blankAtEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  if (!blankAtEnd && !quoted) return std::string(value);
+  std::string stored;
+  stored.reserve(value.size() + 2);
+  stored.append("\"").append(value).append("\"");
+  return stored;
+}
+
+bool WriteIniValue(const std::string& iniFilePath, std::string_view section, std::string_view key,
+                   std::string_view value) {
+  return platform::WriteProfileString(section, key, StoredIniText(value), iniFilePath);
+}
+
+}  // namespace zopteran::settings

@@ -1,0 +1,47 @@
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/private_profile.h"
+#include "settings/ini_value.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "settings/value_conversion.h"
+
+namespace zopteran::settings {
+namespace {
+
+std::string StoredValue(const SettingsWindows& windows, const SettingsKey& k) {
+  switch (k.kind) {
+    case ValueKind::Text:
+      return StoredIniText(windows.fieldText(k.key));
+    case ValueKind::Option:
+      return std::string(OptionText(windows.optionChosen(k.key)));
+    case ValueKind::Position:
+      return PositionText(k.key == "Top" ? windows.windowTop(k.window)
+                                         : windows.windowLeft(k.window));
+  }
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+bool SaveSettings(const SettingsWindows& windows, const SettingsLocation& location) {
+  const std::string path = location.savePath();
+  if (path.empty()) return false;
+  std::vector<platform::ProfileWrite> writes;
+  writes.reserve(kSettingsKeys.size());
+  for (const SettingsKey& k : kSettingsKeys) {
+    writes.push_back({std::string(k.section), std::string(k.key), StoredValue(windows, k)});
+  }
+  // The user's configuration folder may not exist before the first save there.
+  if (!platform::MakeFolders(FolderOf(path))) return false;
+  return platform::WriteProfileStrings(path, writes);
+}
+
+}  // namespace zopteran::settings
