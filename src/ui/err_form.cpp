@@ -1,0 +1,113 @@
+#include "ui/err_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "ui/beep.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace zopteran::ui {
+
+namespace {
+
+// Layout in twips, in the client area.
+constexpr int kClientWidth = 3825;
+constexpr int kClientHeight = 1650;
+struct Box {
+  int left, top, width, height;
+};
+constexpr Box kMessageBox{90, 90, 3675, 1485};
+constexpr Box kButtonBox{3015, 1230, 735, 345};
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void Fill(QWidget* widget, const QColor& background, const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, background);
+  if (text.isValid()) palette.setColor(QPalette::WindowText, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::int16_t RememberedEdge(double twips) {
+  constexpr double kLow = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHigh = std::numeric_limits<std::int16_t>::max();
+  if (std::isnan(twips)) return 0;
+  // The default rounding mode takes halves to the even neighbour.
+  const double whole = std::nearbyint(twips);
+  if (whole < kLow) return std::numeric_limits<std::int16_t>::min();
+  if (whole > kHigh) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(whole);
+}
+
+ErrForm::ErrForm(QWidget* parent) : QDialog(parent) {
+  build();
+  // Load: the window goes where the last 了解 of the run left it, which for
+  // the first message is the screen's top-left corner.
+  move(TwipsToPixels(errFormLeft_), TwipsToPixels(errFormTop_));
+}
+
+void ErrForm::build() {
+  setObjectName(QStringLiteral("ErrForm"));
+  setWindowTitle(QStringLiteral("ゾプテランのエラーメッセージ"));
+  // No control box: neither a system menu nor a close box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  setModal(true);
+  Fill(this, kRed, QColor());
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("ErrorMessage"));
+  message_->setGeometry(
+      TwipsRect(kMessageBox.left, kMessageBox.top, kMessageBox.width, kMessageBox.height));
+  message_->setFont(PGothicFont(9.75));
+  message_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  message_->setLineWidth(1);
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message_->setWordWrap(true);
+  Fill(message_, kWhite, kRed);
+
+  button_ = new QPushButton(QStringLiteral("了解"), this);
+  button_->setObjectName(QStringLiteral("Command1"));
+  button_->setGeometry(
+      TwipsRect(kButtonBox.left, kButtonBox.top, kButtonBox.width, kButtonBox.height));
+  // Enter presses the button only while it has the focus, as any focused
+  // button; it is not the window's default button.
+  button_->setDefault(false);
+  button_->raise();
+  connect(button_, &QPushButton::clicked, this, &ErrForm::acknowledge);
+}
+
+void ErrForm::showMessage(const QString& text) {
+  message_->setText(text);
+  exec();
+}
+
+void ErrForm::acknowledge() {
+  errFormLeft_ = RememberedEdge(PixelsToTwips(pos().x()));
+  errFormTop_ = RememberedEdge(PixelsToTwips(pos().y()));
+  accept();
+}
+
+void ErrForm::reject() {}
+
+void ErrForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The window system's own show events (un-minimising, say) are no new message.
+  if (event->spontaneous()) return;
+  button_->setFocus(Qt::ActiveWindowFocusReason);
+  Beep();
+}
+
+void ErrForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+}  // namespace zopteran::ui

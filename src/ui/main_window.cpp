@@ -1,0 +1,443 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QTimer>
+#include <array>
+
+#include "calc/calc_error.h"
+#include "calc/calculate_charges.h"
+#include "ui/app_icon.h"
+#include "ui/err_form.h"
+#include "ui/field_edit.h"
+#include "ui/fonts.h"
+#include "ui/option_button.h"
+#include "ui/twips.h"
+
+namespace zopteran::ui {
+
+namespace {
+
+enum class Kind {
+  Frame,       // caption and border around a group of controls
+  Label,       // fixed size
+  AutoLabel,   // sizes itself to its caption
+  ValueLabel,  // bordered read-only value: result or clock
+  Field,       // one-value text field
+  Option,      // one button of an option pair
+};
+
+enum class Face { PGothic12, System, SystemBold };
+
+const QColor kLightYellow(255, 255, 128);
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kLightGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kDefault;  // the toolkit's colour for that kind of control
+
+struct ControlSpec {
+  const char* name;
+  Kind kind;
+  const char* parent;            // a frame's name, or nullptr for the client area
+  int left, top, width, height;  // twips
+  const char* caption;
+  Face face;
+  QColor background;
+  QColor text;
+  int maxLength;  // fields only
+};
+
+// In creation order, which is also the drawing order: the unit buttons come
+// after Frame5 so that they lie in front of its lower part.
+const std::array kControls = {
+    // The low-speed line.
+    ControlSpec{"Frame6", Kind::Frame, nullptr, 30, 45, 2265, 1815, "低速回線", Face::PGothic12,
+                kCyan, kDefault, 0},
+    ControlSpec{"Label10", Kind::AutoLabel, "Frame6", 90, 270, 1710, 240, "アクセス時間(分)",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"JikanTei", Kind::ValueLabel, "Frame6", 900, 540, 1275, 330, "0", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"Label11", Kind::AutoLabel, "Frame6", 90, 900, 1665, 240, "トータル料金(円)",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"MoneyTei", Kind::ValueLabel, "Frame6", 900, 1170, 1275, 330, "0", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"Label4", Kind::Label, "Frame6", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
+                kDefault, 0},
+    ControlSpec{"TeisokuTelOption(0)", Kind::Option, "Frame6", 540, 1530, 825, 240, "第一",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"TeisokuTelOption(1)", Kind::Option, "Frame6", 1350, 1530, 825, 240, "第二",
+                Face::PGothic12, kCyan, kDefault, 0},
+    // The high-speed line, laid out like the low-speed one.
+    ControlSpec{"Frame1", Kind::Frame, nullptr, 2340, 45, 2265, 1815, "高速回線", Face::PGothic12,
+                kCyan, kDefault, 0},
+    ControlSpec{"Label15", Kind::AutoLabel, "Frame1", 90, 270, 1710, 240, "アクセス時間(分)",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"JikanKou", Kind::ValueLabel, "Frame1", 900, 540, 1275, 330, "0", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"Label14", Kind::AutoLabel, "Frame1", 90, 900, 1665, 240, "トータル料金(円)",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"MoneyKou", Kind::ValueLabel, "Frame1", 900, 1170, 1275, 330, "0", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"Label5", Kind::Label, "Frame1", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
+                kDefault, 0},
+    ControlSpec{"KousokuTelOption(0)", Kind::Option, "Frame1", 540, 1530, 825, 240, "第一",
+                Face::PGothic12, kCyan, kDefault, 0},
+    ControlSpec{"KousokuTelOption(1)", Kind::Option, "Frame1", 1350, 1530, 825, 240, "第二",
+                Face::PGothic12, kCyan, kDefault, 0},
+    // The file size; its unit buttons belong to the window.
+    ControlSpec{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
+                kGreen, kDefault, 0},
+    ControlSpec{"FileSize", Kind::Field, "Frame5", 900, 270, 1230, 420, "0", Face::SystemBold,
+                kWhite, kDefault, 8},
+    ControlSpec{"UnitOption(1)", Kind::Option, nullptr, 585, 2610, 870, 285, "Byte", Face::System,
+                kGreen, kBlue, 0},
+    ControlSpec{"UnitOption(0)", Kind::Option, nullptr, 1530, 2610, 690, 285, "KB", Face::System,
+                kGreen, kBlue, 0},
+    // The time of the access.
+    ControlSpec{"Frame2", Kind::Frame, nullptr, 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻",
+                Face::System, kLightGrey, kDefault, 0},
+    ControlSpec{"JikokuOption(0)", Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
+                Face::System, kLightGrey, kDefault, 0},
+    ControlSpec{"JikokuOption(1)", Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
+                Face::System, kLightGrey, kDefault, 0},
+    ControlSpec{"TimeH", Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, "00", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
+                kLightGrey, kBlack, 0},
+    ControlSpec{"TimeM", Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, "00", Face::System,
+                kLightYellow, kDefault, 0},
+    ControlSpec{"DefTimeJi", Kind::Field, "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold,
+                kWhite, kDefault, 2},
+    ControlSpec{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
+                kLightGrey, kDefault, 0},
+    ControlSpec{"DefTimeFun", Kind::Field, "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold,
+                kWhite, kDefault, 2},
+};
+
+struct OptionGroup {
+  const char* index0;
+  const char* index1;
+  int chosen;  // the index chosen when the window is created
+};
+
+const std::array kOptionGroups = {
+    OptionGroup{"UnitOption(0)", "UnitOption(1)", 1},
+    OptionGroup{"JikokuOption(0)", "JikokuOption(1)", 0},
+    OptionGroup{"TeisokuTelOption(0)", "TeisokuTelOption(1)", 0},
+    OptionGroup{"KousokuTelOption(0)", "KousokuTelOption(1)", 0},
+};
+
+// The focusable controls in the order Tab moves through them; each carries
+// the main window's help context.
+const std::array kTabOrder = {
+    "FileSize",
+    "UnitOption(1)",
+    "UnitOption(0)",
+    "JikokuOption(0)",
+    "JikokuOption(1)",
+    "DefTimeJi",
+    "DefTimeFun",
+    "TeisokuTelOption(0)",
+    "TeisokuTelOption(1)",
+    "KousokuTelOption(0)",
+    "KousokuTelOption(1)",
+};
+constexpr int kHelpContext = 4000;
+constexpr int kMenuHelpContext = 1000;
+
+constexpr int kClientWidth = 4620;  // twips, below the menu bar
+constexpr int kClientHeight = 2985;
+constexpr int kDesignLeft = 1710;  // screen twips, used until the settings move it
+constexpr int kDesignTop = 4635;
+
+// Results in the order the calculation writes them.
+const std::array kResultLabels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"};
+
+// The option buttons' captions were laid out for a smaller indicator than
+// today's styles draw; this one keeps "現  在" and "別時刻" inside their 70 pixels.
+class OptionStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 12;
+      case PM_RadioButtonLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QFont FontOf(Face face) {
+  switch (face) {
+    case Face::PGothic12:
+      return PGothicFont(12);
+    case Face::System:
+      return SystemFont(false);
+    case Face::SystemBold:
+      return SystemFont(true);
+  }
+  return SystemFont(false);
+}
+
+void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+            const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(backgroundRole, background);
+  if (text.isValid()) {
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+  }
+  widget->setPalette(palette);
+  widget->setBackgroundRole(backgroundRole);
+  widget->setAutoFillBackground(true);
+}
+
+QWidget* Create(const ControlSpec& spec, QWidget* parent) {
+  const QString name = QString::fromUtf8(spec.name);
+  const QString caption = QString::fromUtf8(spec.caption);
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case Kind::Frame: {
+      auto* frame = new QGroupBox(caption, parent);
+      widget = frame;
+      break;
+    }
+    case Kind::Label:
+    case Kind::AutoLabel:
+    case Kind::ValueLabel: {
+      auto* label = new QLabel(caption, parent);
+      if (spec.kind == Kind::ValueLabel) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setCursor(Qt::ForbiddenCursor);
+        label->setIndent(2);
+      } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      }
+      widget = label;
+      break;
+    }
+    case Kind::Field: {
+      auto* field = new FieldEdit(name, spec.maxLength, /*inputMethod=*/false, parent);
+      field->setText(caption);
+      widget = field;
+      break;
+    }
+    case Kind::Option:
+      widget = new OptionButton(name, caption, parent);
+      break;
+  }
+  widget->setObjectName(name);
+  widget->setFont(FontOf(spec.face));
+  widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+  Colour(widget, spec.kind == Kind::Field ? QPalette::Base : QPalette::Window, spec.background,
+         spec.text);
+  if (spec.kind == Kind::AutoLabel) widget->adjustSize();
+  return widget;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), clock_([] { return QTime::currentTime(); }) {
+  build();
+  buildMenu();
+  wire();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build() {
+  setObjectName(QStringLiteral("ryoukin"));
+  setWindowTitle(QStringLiteral("ゾプテラン"));
+  setWindowIcon(AppIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  Colour(client, QPalette::Window, kLightYellow, kBlack);
+  setCentralWidget(client);
+  Colour(this, QPalette::Window, kLightYellow, kBlack);
+
+  auto* optionStyle = new OptionStyle;
+  optionStyle->setParent(this);
+  QHash<QString, QWidget*> frames;
+  for (const auto& spec : kControls) {
+    QWidget* parent = spec.parent ? frames.value(QString::fromUtf8(spec.parent)) : client;
+    QWidget* widget = Create(spec, parent);
+    if (spec.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
+    if (spec.kind == Kind::Option) widget->setStyle(optionStyle);
+  }
+
+  for (const auto& group : kOptionGroups) {
+    auto* first = control<OptionButton>(group.index0);
+    auto* second = control<OptionButton>(group.index1);
+    OptionButton::Pair(first, second);
+    (group.chosen == 0 ? first : second)->setChecked(true);
+  }
+
+  QWidget* previous = nullptr;
+  for (const char* name : kTabOrder) {
+    auto* widget = control<QWidget>(name);
+    widget->setProperty("helpContext", kHelpContext);
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
+  const QList<QKeySequence> menuKeys = {QKeySequence(Qt::CTRL | Qt::Key_H),
+                                        QKeySequence(Qt::CTRL | Qt::Key_A)};
+  for (auto* field : findChildren<FieldEdit*>()) field->setPassThroughShortcuts(menuKeys);
+  control<QWidget>("FileSize")->setFocus();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(1000);
+  timer_->start();
+}
+
+void MainWindow::buildMenu() {
+  QMenuBar* bar = menuBar();
+  auto item = [](QAction* action, const char* name, const QKeySequence& shortcut = {}) {
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+  };
+  // Items without a drop-down are actions placed in the bar itself, so a
+  // click (or the access key) triggers them at once.
+  connect(item(bar->addAction(QStringLiteral("実行(&J)")), "Jikko_Menu"), &QAction::triggered, this,
+          &MainWindow::calculateCharges);
+  connect(item(bar->addAction(QStringLiteral("設定(&C)")), "Settei_Menu"), &QAction::triggered,
+          this, &MainWindow::settingsCommand);
+  QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+  help->setObjectName(QStringLiteral("Help_Menu"));
+  help->menuAction()->setObjectName(QStringLiteral("Help_Menu"));
+  connect(item(help->addAction(QStringLiteral("ヘルプ(&H)")), "Help2_Menu",
+               QKeySequence(Qt::CTRL | Qt::Key_H)),
+          &QAction::triggered, this, [this] { emit helpRequested(kMenuHelpContext); });
+  connect(item(help->addAction(QStringLiteral("このソフトについて(&A)")), "About_Menu",
+               QKeySequence(Qt::CTRL | Qt::Key_A)),
+          &QAction::triggered, this, &MainWindow::aboutRequested);
+  connect(item(bar->addAction(QStringLiteral("終了(&Q)")), "Quit_Menu"), &QAction::triggered, this,
+          &MainWindow::close);
+}
+
+void MainWindow::wire() {
+  for (const auto& group : kOptionGroups) {
+    for (const char* name : {group.index0, group.index1}) {
+      connect(control<OptionButton>(name), &QAbstractButton::clicked, this,
+              &MainWindow::calculateCharges);
+    }
+  }
+  auto* fileSize = control<FieldEdit>("FileSize");
+  connect(fileSize, &FieldEdit::enterPressed, this, [this, fileSize] {
+    calculateCharges();
+    fileSize->selectForEntry();
+  });
+  connect(control<FieldEdit>("DefTimeJi"), &FieldEdit::enterPressed, this,
+          [this] { control<FieldEdit>("DefTimeFun")->setFocus(Qt::OtherFocusReason); });
+  connect(control<FieldEdit>("DefTimeFun"), &FieldEdit::enterPressed, this,
+          &MainWindow::calculateCharges);
+  control<QLabel>("Label5")->installEventFilter(this);
+  connect(timer_, &QTimer::timeout, this, &MainWindow::updateClock);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A click on the high-speed 電話 label: released over the label it was pressed on.
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* label = static_cast<QWidget*>(watched);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      calculateCharges();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+calc::CalcInputs MainWindow::inputsSnapshot() const {
+  calc::CalcInputs inputs;
+  inputs.FileSize = control<FieldEdit>("FileSize")->text().toStdString();
+  inputs.UnitOption0 = chosen("UnitOption(0)");
+  inputs.JikokuOption0 = chosen("JikokuOption(0)");
+  inputs.DefTimeJi = control<FieldEdit>("DefTimeJi")->text().toStdString();
+  inputs.DefTimeFun = control<FieldEdit>("DefTimeFun")->text().toStdString();
+  inputs.TimeH = caption("TimeH").toStdString();
+  inputs.TimeM = caption("TimeM").toStdString();
+  inputs.TeisokuTelOption0 = chosen("TeisokuTelOption(0)");
+  inputs.KousokuTelOption0 = chosen("KousokuTelOption(0)");
+  return inputs;
+}
+
+void MainWindow::calculateCharges() {
+  const calc::TariffSettings tariffs = hooks_.tariffs ? hooks_.tariffs() : calc::TariffSettings{};
+  const calc::CalcOutcome outcome = calc::CalculateCharges(inputsSnapshot(), tariffs);
+  for (int i = 0; i < outcome.writeCount; ++i) {
+    control<QLabel>(kResultLabels[static_cast<size_t>(i)])
+        ->setText(QString::fromStdString(outcome.texts[static_cast<size_t>(i)]));
+  }
+  if (outcome.error) {
+    const std::string_view message = calc::CalcErrorMessage(*outcome.error);
+    showMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  }
+}
+
+void MainWindow::showMessage(const QString& text) {
+  if (!errForm_) errForm_ = new ErrForm(this);
+  errForm_->showMessage(text);
+}
+
+void MainWindow::updateClock() {
+  if (!chosen("JikokuOption(0)")) return;
+  auto twoDigits = [](int value) {
+    return (QStringLiteral("0") + QString::number(value)).right(2);
+  };
+  control<QLabel>("TimeH")->setText(twoDigits(clock_().hour()));
+  control<QLabel>("TimeM")->setText(twoDigits(clock_().minute()));
+}
+
+void MainWindow::settingsCommand() {
+  if (hooks_.saveSettings) hooks_.saveSettings();
+  if (hooks_.showSettings) hooks_.showSettings();
+  calculateCharges();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (hooks_.shutdown) hooks_.shutdown();
+  event->accept();
+}
+
+template <typename T>
+T* MainWindow::control(const char* name) const {
+  return findChild<T*>(QString::fromUtf8(name));
+}
+
+QString MainWindow::caption(const char* name) const {
+  return control<QLabel>(name)->text();
+}
+
+bool MainWindow::chosen(const char* name) const {
+  return control<OptionButton>(name)->isChecked();
+}
+
+}  // namespace zopteran::ui
