@@ -1,0 +1,398 @@
+#include "ui/settei_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace zopteran::ui {
+
+namespace {
+
+using calc::TariffSettings;
+
+// clang-format off
+// ---- layout table -------------------------------------------------------
+// Every position is in twips, relative to the frame (or the window for the
+// buttons); TwipsRect turns them into pixels when the control is built.
+
+struct Box {
+  int left, top, width, height;
+};
+
+enum class Face { Window, Bold, PGothic9 };
+enum class Ink { WindowText, Blue };
+enum class Sizing { Fixed, Auto, Wrap };  // Wrap: breaks at the blanks
+
+enum Frame { kFrame5, kFrame1, kFrame6, kFrame7, kFrameCount };
+
+struct FrameRow {
+  const char* name;
+  const char* caption;
+  Box box;
+  bool grey;  // grey 128,128,128; otherwise the toolkit's default background
+};
+
+constexpr std::array<FrameRow, kFrameCount> kFrames{{
+    {"Frame5", "ホスト設定(低速回線)", {48, 48, 6900, 1365}, false},
+    {"Frame1", "ホスト設定(高速回線)", {48, 1440, 6900, 1365}, false},
+    {"Frame6", "電話料金設定", {48, 2832, 4785, 2040}, true},
+    {"Frame7", "ホスト設定(共通)", {4860, 2835, 2085, 1455}, true},
+}};
+
+struct FieldRow {
+  std::string TariffSettings::*member;  // also the objectName and settings key
+  const char* name;
+  Frame frame;
+  Box box;
+  const char* text;
+  int maxLength;  // also the length selected when the field gains the focus
+  Face face;
+  bool inputMethod;
+};
+
+#define ZOPTERAN_FIELD(key) &TariffSettings::key, #key
+
+// In tab order, places 0 to 28.
+constexpr std::array<FieldRow, SetteiWindow::kFieldCount> kFields{{
+    {ZOPTERAN_FIELD(TeisokuHirumaRyoukin),    kFrame5, {1632,  288,  670,  408}, "10",  3, Face::Window, false},
+    {ZOPTERAN_FIELD(TeisokuYakanRyoukin),     kFrame5, {3888,  288,  670,  408}, "8",   3, Face::Window, false},
+    {ZOPTERAN_FIELD(HostKijyunByou_Tei),      kFrame5, {6144,  288,  670,  408}, "60",  3, Face::Window, true},
+    {ZOPTERAN_FIELD(TeisokuOverHead),         kFrame5, {1632,  816,  670,  408}, "55",  3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(TeisokuTensouSokudo),     kFrame5, {3888,  816,  670,  408}, "210", 4, Face::Bold,   false},
+    {ZOPTERAN_FIELD(KousokuHirumaRyoukin),    kFrame1, {1632,  288,  670,  408}, "25",  3, Face::Window, false},
+    {ZOPTERAN_FIELD(KousokuYakanRyoukin),     kFrame1, {3888,  288,  670,  408}, "20",  3, Face::Window, false},
+    {ZOPTERAN_FIELD(HostKijyunByou_Kou),      kFrame1, {6144,  252,  670,  408}, "60",  3, Face::Window, true},
+    {ZOPTERAN_FIELD(KousokuOverHead),         kFrame1, {1632,  816,  670,  408}, "30",  3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(KousokuTensouSokudo),     kFrame1, {3888,  816,  670,  408}, "760", 4, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaHirumaDai1),         kFrame6, { 540,  540,  555,  405}, "180", 3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaHirumaDai2),         kFrame6, {1125,  540,  555,  405}, "90",  3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaKijyunRyoukin),      kFrame6, {3915,  540,  510,  405}, "10",  4, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaYakanDai1),          kFrame6, { 540, 1035,  555,  420}, "180", 3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaYakanDai2),          kFrame6, {1125, 1035,  555,  420}, "90",  3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaYakanKaishiJi),      kFrame6, {1980, 1035,  375,  420}, "19",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaYakanKaishiFun),     kFrame6, {2610, 1035,  375,  420}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaYakanSyuuryouJi),    kFrame6, {3465, 1035,  375,  420}, "23",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaYakanSyuuryouFun),   kFrame6, {4050, 1035,  375,  420}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaShinyaDai1),         kFrame6, { 540, 1530,  555,  405}, "240", 3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaShinyaDai2),         kFrame6, {1125, 1530,  555,  405}, "120", 3, Face::Bold,   false},
+    {ZOPTERAN_FIELD(DenwaShinyaKaishiJi),     kFrame6, {1980, 1530,  375,  405}, "23",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaShinyaKaishiFun),    kFrame6, {2604, 1536,  375,  405}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouJi),   kFrame6, {3465, 1530,  375,  405}, "08",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouFun),  kFrame6, {4050, 1530,  375,  405}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(HostYakanKaishiJi),       kFrame7, { 390,  585,  372,  408}, "03",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(HostYakanKaishiFun),      kFrame7, {1020,  564,  372,  408}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(HostYakanSyuuryouJi),     kFrame7, { 756, 1008,  372,  408}, "12",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(HostYakanSyuuryouFun),    kFrame7, {1380, 1008,  372,  408}, "00",  2, Face::Window, false},
+}};
+
+#undef ZOPTERAN_FIELD
+
+struct LabelRow {
+  const char* caption;
+  Box box;
+  Face face = Face::PGothic9;
+  Ink ink = Ink::WindowText;
+  Qt::Alignment align = Qt::AlignLeft;
+  Sizing sizing = Sizing::Fixed;
+};
+
+// The two host frames carry the same labels; where they differ the row gives
+// the low-speed frame (Frame5) first and the high-speed frame (Frame1) after.
+struct HostLabelRow {
+  LabelRow teisoku;
+  LabelRow kousoku;
+};
+
+constexpr LabelRow Same(const char* caption, Box box, Ink ink = Ink::WindowText,
+                        Sizing sizing = Sizing::Fixed) {
+  return {caption, box, Face::PGothic9, ink, Qt::AlignLeft, sizing};
+}
+
+constexpr std::array<HostLabelRow, 8> kHostLabels{{
+    {Same("昼         間", {144, 288, 1464, 252}), Same("昼         間", {144, 288, 1464, 252})},
+    {Same("基本料金(円)", {144, 528, 1464, 252}), Same("基本料金(円)", {144, 528, 1464, 252})},
+    {Same("夜         間", {2400, 288, 1464, 252}), Same("夜         間", {2400, 288, 1464, 252})},
+    {Same("基本料金(円)", {2400, 528, 1464, 252}), Same("基本料金(円)", {2400, 528, 1464, 252})},
+    {{"基準時間(秒)", {4644, 288, 1464, 408}, Face::PGothic9},
+     {"基準時間(秒)", {4644, 252, 1464, 408}, Face::Window}},
+    {Same("オーバー", {144, 768, 1464, 252}, Ink::Blue),
+     Same("オーバー", {135, 765, 1470, 255}, Ink::Blue)},
+    {Same("  ヘッド (秒)", {144, 1008, 1464, 300}, Ink::Blue),
+     Same("  ヘッド (秒)", {150, 1035, 1470, 285}, Ink::Blue)},
+    {Same("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap),
+     Same("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap)},
+}};
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+
+// 電話料金設定: three rows 昼間, 夜間, 深夜 under the class columns 第一, 第二.
+constexpr std::array<LabelRow, 19> kPhoneLabels{{
+    {"第一", {540, 288, 492, 252}, Face::PGothic9, Ink::WindowText, kCentred},
+    {"第二", {1116, 288, 492, 252}, Face::PGothic9, Ink::WindowText, kCentred},
+    Same("昼間", {90, 675, 465, 285}, Ink::Blue, Sizing::Auto),
+    Same("夜間", {90, 1170, 465, 285}, Ink::Blue, Sizing::Auto),
+    Same("深夜", {90, 1665, 465, 240}, Ink::Blue, Sizing::Auto),
+    {"秒", {1680, 624, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
+    {"秒", {1680, 1104, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
+    {"秒", {1680, 1584, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
+    Same("基準料金(円)", {2064, 636, 1416, 288}),
+    Same("時", {2352, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("分", {2976, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("～", {3216, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("時", {3840, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("分", {4464, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("時", {2352, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("分", {2976, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("～", {3216, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("時", {3840, 1572, 240, 276}, Ink::WindowText, Sizing::Auto),
+    Same("分", {4476, 1620, 240, 276}, Ink::WindowText, Sizing::Auto),
+}};
+
+// Plain single-line boxes around the rows of 電話料金設定.
+constexpr std::array<Box, 4> kPhoneRectangles{{
+    {45, 495, 1950, 510},   // row 1, class columns
+    {1980, 495, 2760, 510}, // row 1, unit charge
+    {45, 990, 4695, 510},   // row 2
+    {45, 1485, 4695, 510},  // row 3
+}};
+
+// ホスト設定(共通): the host night-rate window.
+constexpr std::array<LabelRow, 6> kCommonLabels{{
+    Same("夜間料金適応時間帯", {30, 285, 1620, 180}, Ink::WindowText, Sizing::Auto),
+    Same("時", {765, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
+    Same("分", {1380, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
+    Same("～", {480, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+    Same("時", {1125, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+    Same("分", {1740, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+}};
+
+struct ButtonRow {
+  const char* name;
+  const char* caption;
+  Box box;  // on the window itself
+};
+
+// In tab order, places 29 to 31.
+constexpr std::array<ButtonRow, 3> kButtons{{
+    {"Help_", "？", {4860, 4365, 465, 465}},
+    {"modoru", "中止", {5400, 4365, 735, 465}},
+    {"kakikomi", "記憶", {6210, 4365, 735, 465}},
+}};
+
+constexpr int kClientWidth = 6975;
+constexpr int kClientHeight = 4890;
+constexpr int kInitialLeft = 60;
+constexpr int kInitialTop = 300;
+constexpr int kHelpContext = 10000;  // F1 on any field or button
+constexpr int kHelpTopic = 1000;     // the ？ button
+const QColor kGrey(128, 128, 128);
+const QColor kBlue(0, 0, 255);
+
+// A fixed tool window: a narrow title bar to move it by, and no boxes at
+// all, so 記憶 and 中止 are the only ways out.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// clang-format on
+
+// ---- building helpers -----------------------------------------------------
+
+QRect Pixels(const Box& box) {
+  return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
+QFont FontOf(Face face) {
+  switch (face) {
+    case Face::Bold:
+      return SystemFont(true);
+    case Face::PGothic9:
+      return PGothicFont(9);
+    case Face::Window:
+      break;
+  }
+  return SystemFont();
+}
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+void FillWith(QWidget* widget, const QColor& colour) {
+  Paint(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
+// The boxes were measured for the original faces; a substitute face that
+// runs wider gets a smaller size rather than losing the end of its caption.
+void ShrinkToFit(QLabel* label) {
+  constexpr double kStep = 0.5;
+  constexpr double kSmallest = 6.0;
+  QFont font = label->font();
+  while (font.pointSizeF() > kSmallest &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+  }
+  label->setFont(font);
+}
+
+QLabel* MakeLabel(const LabelRow& row, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(QString::fromUtf8(row.caption));
+  label->setFont(FontOf(row.face));
+  label->setAlignment(row.align | Qt::AlignTop);
+  FillWith(label, kGrey);
+  if (row.ink == Ink::Blue) Paint(label, QPalette::WindowText, kBlue);
+  label->setWordWrap(row.sizing == Sizing::Wrap);
+  label->setGeometry(Pixels(row.box));
+  if (row.sizing == Sizing::Auto) label->adjustSize();
+  if (row.sizing == Sizing::Fixed) ShrinkToFit(label);
+  return label;
+}
+
+}  // namespace
+
+// ---- the window -------------------------------------------------------------
+
+SetteiWindow::SetteiWindow(QWidget* parent) : QDialog(parent, kWindowFlags) {
+  build();
+  wire();
+}
+
+void SetteiWindow::build() {
+  setObjectName(QStringLiteral("Settei"));
+  setWindowTitle(QStringLiteral("ゾプテラン の設定"));
+  setFont(SystemFont());
+  FillWith(this, kGrey);
+  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  move(TwipsToPixels(kInitialLeft), TwipsToPixels(kInitialTop));
+
+  const QColor standardBackground = QApplication::palette().color(QPalette::Window);
+  std::array<QGroupBox*, kFrameCount> frames{};
+  for (int i = 0; i < kFrameCount; ++i) {
+    const FrameRow& row = kFrames[i];
+    auto* frame = new QGroupBox(QString::fromUtf8(row.caption), this);
+    frame->setObjectName(QString::fromUtf8(row.name));
+    frame->setFont(PGothicFont(9));
+    frame->setGeometry(Pixels(row.box));
+    FillWith(frame, row.grey ? kGrey : standardBackground);
+    frames[i] = frame;
+  }
+
+  // Labels first, then the unfilled rectangles, whose lines would otherwise
+  // be hidden under the column headings, then the fields above both.
+  for (const HostLabelRow& row : kHostLabels) {
+    MakeLabel(row.teisoku, frames[kFrame5]);
+    MakeLabel(row.kousoku, frames[kFrame1]);
+  }
+  for (const LabelRow& row : kPhoneLabels) MakeLabel(row, frames[kFrame6]);
+  for (const LabelRow& row : kCommonLabels) MakeLabel(row, frames[kFrame7]);
+  for (const Box& box : kPhoneRectangles) {
+    auto* rectangle = new QFrame(frames[kFrame6]);
+    rectangle->setFrameStyle(QFrame::Box | QFrame::Plain);
+    rectangle->setLineWidth(1);
+    rectangle->setGeometry(Pixels(box));
+    rectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  QWidget* previous = nullptr;
+  auto chain = [&previous](QWidget* next) {
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+    next->setProperty("helpContext", kHelpContext);
+  };
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FieldRow& row = kFields[i];
+    auto* edit = new FieldEdit(QString::fromUtf8(row.name), row.maxLength, row.inputMethod,
+                               frames[row.frame]);
+    edit->setText(QString::fromUtf8(row.text));
+    edit->setFont(FontOf(row.face));
+    Paint(edit, QPalette::Base, QColor(Qt::white));
+    edit->setGeometry(Pixels(row.box));
+    fields_[i] = edit;
+    chain(edit);
+  }
+
+  std::array<QPushButton*, kButtons.size()> buttons{};
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    auto* button = new QPushButton(QString::fromUtf8(kButtons[i].caption), this);
+    button->setObjectName(QString::fromUtf8(kButtons[i].name));
+    button->setFont(SystemFont(true));
+    button->setGeometry(Pixels(kButtons[i].box));
+    // In a dialog every push button is auto-default: with the focus on it,
+    // Enter presses it rather than the default button.
+    button->setAutoDefault(true);
+    buttons[i] = button;
+    chain(button);
+  }
+  help_ = buttons[0];
+  modoru_ = buttons[1];
+  kakikomi_ = buttons[2];
+  kakikomi_->setDefault(true);
+
+  fields_[0]->setFocus();
+}
+
+void SetteiWindow::wire() {
+  for (FieldEdit* edit : fields_) {
+    connect(edit, &FieldEdit::enterPressed, this, &SetteiWindow::keepEdits);
+  }
+  connect(kakikomi_, &QPushButton::clicked, this, &SetteiWindow::keepEdits);
+  connect(modoru_, &QPushButton::clicked, this, &SetteiWindow::discardEdits);
+  connect(help_, &QPushButton::clicked, this, [this]() { emit helpRequested(kHelpTopic); });
+}
+
+void SetteiWindow::setStoreActions(std::function<void()> save, std::function<void()> load) {
+  save_ = std::move(save);
+  load_ = std::move(load);
+}
+
+// 記憶: the edits go to the settings file as they stand.
+void SetteiWindow::keepEdits() {
+  if (save_) save_();
+  done(QDialog::Accepted);
+}
+
+// 中止: the file still holds what the fields held when the window opened, so
+// reading it back restores them; the save then rewrites that same state.
+void SetteiWindow::discardEdits() {
+  if (load_) load_();
+  if (save_) save_();
+  done(QDialog::Rejected);
+}
+
+// Esc has no action: there is no cancel button.
+void SetteiWindow::reject() {}
+
+// The fields are the store of the tariffs for the whole run, so no close
+// request (Alt+F4, the window manager) may take the window away.
+void SetteiWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+calc::TariffSettings SetteiWindow::tariffSnapshot() const {
+  TariffSettings snapshot;
+  for (int i = 0; i < kFieldCount; ++i) {
+    snapshot.*(kFields[i].member) = fields_[i]->text().toStdString();
+  }
+  return snapshot;
+}
+
+FieldEdit* SetteiWindow::field(std::string_view key) const {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (key == kFields[i].name) return fields_[i];
+  }
+  return nullptr;
+}
+
+}  // namespace zopteran::ui
