@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/private_profile.h"
+
+namespace zopteran::platform {
+namespace {
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::string section;
+  std::string key;
+  std::string defaultText;
+  int size;
+  std::string expected;
+};
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, DeliversValueOrDefault) {
+  const ReadCase& c = GetParam();
+  EXPECT_EQ(ProfileStringFromText(c.text, c.section, c.key, c.defaultText, c.size), c.expected);
+}
+
+const std::string kUtf8Ten =
+    "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"
+    "\xE5\x85\xAD\xE4\xB8\x83\xE5\x85\xAB\xE4\xB9\x9D\xE5\x8D\x81";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileRead,
+    ::testing::Values(
+        ReadCase{"PlainValue", "[S]\nk=12\n", "S", "k", "d", 10, "12"},
+        ReadCase{"SectionCaseIgnored", "[ryoukin]\nTop=5\n", "RYOUKIN", "Top", "0", 10, "5"},
+        ReadCase{"KeyCaseIgnored", "[S]\nfilesize=7\n", "S", "FileSize", "0", 10, "7"},
+        ReadCase{"NonAsciiCaseNotFolded", "[S]\n\xC3\xA4=1\n", "S", "\xC3\x84", "d", 10, "d"},
+        ReadCase{"BlanksAroundNames", "  [ S ]  \n\t k \t= v\n", "S", "k", "d", 10, "v"},
+        ReadCase{"BlanksAroundValue", "[S]\nk=  a b \t\n", "S", "k", "d", 10, "a b"},
+        ReadCase{"DoubleQuotesRemoved", "[S]\nk=\" a \"\n", "S", "k", "d", 10, " a "},
+        ReadCase{"SingleQuotesRemoved", "[S]\nk='x'\n", "S", "k", "d", 10, "x"},
+        ReadCase{"OnlyOnePairRemoved", "[S]\nk=\"\"x\"\"\n", "S", "k", "d", 10, "\"x\""},
+        ReadCase{"MismatchedQuotesKept", "[S]\nk='x\"\n", "S", "k", "d", 10, "'x\""},
+        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "d", 10, "\""},
+        ReadCase{"EmptyValueIsNotDefault", "[S]\nk=\n", "S", "k", "d", 10, ""},
+        ReadCase{"CommentNeverMatches", "[S]\n;k=1\n", "S", "k", "d", 10, "d"},
+        ReadCase{"IndentedCommentNeverMatches", "[S]\n  ;k=1\nk=2\n", "S", "k", "d", 10, "2"},
+        ReadCase{"LineWithoutEqualsNeverMatches", "[S]\nk\nk=3\n", "S", "k", "d", 10, "3"},
+        ReadCase{"FirstKeyWins", "[S]\nk=1\nk=2\n", "S", "k", "d", 10, "1"},
+        ReadCase{"FirstSectionWins", "[S]\na=1\n[S]\nk=2\n", "S", "k", "d", 10, "d"},
+        ReadCase{"KeyOfOtherSectionIgnored", "[T]\nk=1\n[S]\nj=2\n", "S", "k", "d", 10, "d"},
+        ReadCase{"KeyBeforeFirstSectionIgnored", "k=1\n[S]\n", "S", "k", "d", 10, "d"},
+        ReadCase{"EqualsInValueKept", "[S]\nk=a=b\n", "S", "k", "d", 10, "a=b"},
+        ReadCase{"CrLfFile", "[S]\r\nk=12\r\nj=3\r\n", "S", "j", "d", 10, "3"},
+        ReadCase{"LastLineWithoutBreak", "[S]\nk=12", "S", "k", "d", 10, "12"},
+        ReadCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "d", 10,
+                 "1"},
+        ReadCase{"MissingSectionGivesDefault", "[T]\nk=1\n", "S", "k", "0", 10, "0"},
+        ReadCase{"EmptyTextGivesDefault", "", "S", "k", "-1", 10, "-1"},
+        ReadCase{"DefaultLosesTrailingBlanks", "", "S", "k", " 03  ", 10, " 03"},
+        ReadCase{"CutToSizeLessOne", "[S]\nk=1234567890\n", "S", "k", "d", 10, "123456789"},
+        ReadCase{"DefaultCutToo", "", "S", "k", "abcdefghijk", 10, "abcdefghi"},
+        ReadCase{"SizeOneGivesNothing", "[S]\nk=1\n", "S", "k", "d", 1, ""},
+        ReadCase{"SizeZeroGivesNothing", "[S]\nk=1\n", "S", "k", "d", 0, ""},
+        ReadCase{"Utf8CountedByCharacter", "[S]\nk=" + kUtf8Ten + "\n", "S", "k", "d", 10,
+                 kUtf8Ten.substr(0, 27)},
+        ReadCase{"Utf8NeverSplit", "[S]\nk=12345678\xE4\xB8\x80\xE4\xBA\x8C\n", "S", "k", "d", 10,
+                 "12345678\xE4\xB8\x80"},
+        ReadCase{"InvalidBytesCountOneEach",
+                 "[S]\nk=\xFF\xFE\x80\xC3"
+                 "12345678\n",
+                 "S", "k", "d", 10,
+                 "\xFF\xFE\x80\xC3"
+                 "12345"},
+        ReadCase{"TruncatedSequenceCountsByByte",
+                 "[S]\nk=\xE4\xB8"
+                 "1234567890\n",
+                 "S", "k", "d", 10,
+                 "\xE4\xB8"
+                 "1234567"},
+        ReadCase{"InvalidBytesInOtherLineHarmless", "[S]\n\xFF\xC0=\x80\nk=5\n", "S", "k", "d", 10,
+                 "5"}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zopteran::platform

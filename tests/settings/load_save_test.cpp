@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../platform/test_support.h"
+#include "fake_windows.h"
+#include "settings/ini_value.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "settings/value_conversion.h"
+
+namespace zopteran::settings {
+namespace {
+
+using zopteran::testing::ReadBytes;
+using zopteran::testing::RunWherePermissionsHold;
+using zopteran::testing::TempDir;
+using zopteran::testing::WriteBytes;
+
+class LoadSave : public ::testing::Test {
+ protected:
+  std::string iniPath() const { return dir.file("ZOPTERAN.INI"); }
+  SettingsLocation location() const { return SettingsLocation(dir.path(), dir.file("config")); }
+
+  TempDir dir;
+  FakeWindows windows;
+};
+
+TEST_F(LoadSave, FirstStartCreatesFileFromDesignValues) {
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_TRUE(report.created);
+  EXPECT_EQ(ReadBytes(iniPath()), kDesignFile);
+  // Nothing was read: the windows stay where they were designed to be.
+  EXPECT_EQ(windows.ryoukin.top, 1200.0f);
+  EXPECT_EQ(windows.settei.left, 3000.0f);
+}
+
+TEST_F(LoadSave, SaveThenLoadGivesBackEveryValue) {
+  windows.texts["FileSize"] = "12345678";
+  windows.texts["DenwaKijyunRyoukin"] = "\xE5\x8D\x81\xE5\x86\x86";  // 十円
+  windows.texts["HostYakanKaishiJi"] = "";
+  windows.setOptionChosen("UnitOption(0)", true);
+  windows.setOptionChosen("KousokuTelOption(1)", true);
+  windows.ryoukin = {-450.0f, 33.5f};
+  ASSERT_TRUE(SaveSettings(windows, location()));
+
+  FakeWindows loaded;
+  const LoadReport report = LoadSettings(loaded, location());
+  EXPECT_FALSE(report.created);
+  EXPECT_TRUE(report.skippedKeys.empty());
+  EXPECT_EQ(loaded.texts, windows.texts);
+  EXPECT_EQ(loaded.options, windows.options);
+  EXPECT_EQ(loaded.ryoukin.top, -450.0f);
+  EXPECT_EQ(loaded.ryoukin.left, 33.5f);
+}
+
+TEST_F(LoadSave, EmptyFileGivesDefaultsAndTopLeftCorner) {
+  WriteBytes(iniPath(), "");
+  windows.texts["FileSize"] = "77";
+  windows.setOptionChosen("UnitOption(0)", true);
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_FALSE(report.created);
+  EXPECT_TRUE(report.skippedKeys.empty());
+  EXPECT_EQ(windows.texts, FakeWindows().texts);
+  EXPECT_EQ(windows.options, FakeWindows().options);
+  EXPECT_EQ(windows.ryoukin.top, 0.0f);
+  EXPECT_EQ(windows.ryoukin.left, 0.0f);
+  EXPECT_EQ(windows.settei.top, 0.0f);
+  EXPECT_EQ(windows.settei.left, 0.0f);
+  EXPECT_EQ(ReadBytes(iniPath()), "");  // a load never writes an existing file
+}
+
+TEST_F(LoadSave, MissingRyoukinSectionTakesItsDefaults) {
+  std::string file = kDesignFile;
+  file = file.substr(file.find("[SETTEI]"));
+  file.replace(file.find("DenwaHirumaDai1=180"), 19, "DenwaHirumaDai1=200");
+  file.replace(file.find("Top=1800"), 8, "Top=600");
+  WriteBytes(iniPath(), file);
+  windows.texts["FileSize"] = "5";
+  LoadSettings(windows, location());
+  EXPECT_EQ(windows.texts["FileSize"], "0");
+  EXPECT_EQ(windows.ryoukin.top, 0.0f);
+  EXPECT_EQ(windows.ryoukin.left, 0.0f);
+  EXPECT_EQ(windows.texts["DenwaHirumaDai1"], "200");
+  EXPECT_EQ(windows.settei.top, 600.0f);
+  EXPECT_EQ(windows.settei.left, 3000.0f);
+}
+
+TEST_F(LoadSave, StoredTextsArriveCutToNineCharacters) {
+  WriteBytes(iniPath(),
+             "[RYOUKIN]\nTop=1234567890\nFileSize=1234567890\n"
+             "[SETTEI]\nDenwaKijyunRyoukin=\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B"
+             "\xE4\xBA\x94\xE5\x85\xAD\xE4\xB8\x83\xE5\x85\xAB\xE4\xB9\x9D\xE5\x8D\x81\n");
+  LoadSettings(windows, location());
+  EXPECT_EQ(windows.texts["FileSize"], "123456789");
+  EXPECT_EQ(windows.ryoukin.top, 123456789.0f);
+  EXPECT_EQ(windows.texts["DenwaKijyunRyoukin"],
+            "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD\xE4\xB8\x83"
+            "\xE5\x85\xAB\xE4\xB9\x9D");
+}
+
+struct OptionCase {
+  const char* name;
+  std::string stored;
+  bool skipped;  // conversion failure: the button keeps its state
+  bool chosen;   // button 0 afterwards; it starts unchosen
+};
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LoadOption : public LoadSave, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(LoadOption, SetsButtonOrSkipsIt) {
+  const OptionCase& c = GetParam();
+  WriteBytes(iniPath(), "[RYOUKIN]\nUnitOption(0)=" + c.stored + "\nUnitOption(1)=False\n");
+  windows.options["UnitOption(0)"] = false;
+  windows.options["UnitOption(1)"] = false;
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_EQ(report.skippedKeys, c.skipped ? std::vector<std::string>{"RYOUKIN.UnitOption(0)"}
+                                          : std::vector<std::string>{});
+  EXPECT_EQ(windows.options["UnitOption(0)"], c.chosen);
+  EXPECT_FALSE(windows.options["UnitOption(1)"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LoadOption,
+    ::testing::Values(
+        OptionCase{"True", "True", false, true}, OptionCase{"Upper", "TRUE", false, true},
+        OptionCase{"Lower", "true", false, true}, OptionCase{"MinusOne", "-1", false, true},
+        OptionCase{"Five", "5", false, true}, OptionCase{"False", "False", false, false},
+        OptionCase{"Zero", "0", false, false}, OptionCase{"ZeroPointZero", "0.0", false, false},
+        OptionCase{"Yes", "yes", true, false}, OptionCase{"On", "on", true, false},
+        OptionCase{"Empty", "", true, false}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
+struct PositionCase {
+  const char* name;
+  std::string stored;
+  bool skipped;
+  float top;  // of the main window afterwards
+};
+void PrintTo(const PositionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LoadPosition : public LoadSave, public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(LoadPosition, MovesWindowOrSkipsIt) {
+  const PositionCase& c = GetParam();
+  WriteBytes(iniPath(), "[RYOUKIN]\nTop=" + c.stored + "\nLeft=45\n");
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_EQ(windows.ryoukin.top, c.top);
+  EXPECT_EQ(windows.ryoukin.left, 45.0f);  // the load goes on after a failure
+  EXPECT_EQ(report.skippedKeys,
+            c.skipped ? std::vector<std::string>{"RYOUKIN.Top"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LoadPosition,
+                         ::testing::Values(PositionCase{"Whole", "1500", false, 1500.0f},
+                                           PositionCase{"LeadingNumber", "12abc", false, 12.0f},
+                                           PositionCase{"Letters", "abc", false, 0.0f},
+                                           PositionCase{"Empty", "", false, 0.0f},
+                                           PositionCase{"Blanks", "\"   \"", false, 0.0f},
+                                           PositionCase{"BeyondFloat", "1E39", true, 1200.0f}),
+                         [](const ::testing::TestParamInfo<PositionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(LoadSave, GroupStoredBothTrueEndsWithButtonOne) {
+  WriteBytes(iniPath(), "[RYOUKIN]\nTeisokuTelOption(0)=True\nTeisokuTelOption(1)=True\n");
+  LoadSettings(windows, location());
+  EXPECT_FALSE(windows.options["TeisokuTelOption(0)"]);
+  EXPECT_TRUE(windows.options["TeisokuTelOption(1)"]);
+}
+
+TEST_F(LoadSave, GroupStoredBothFalseEndsWithNeither) {
+  WriteBytes(iniPath(), "[RYOUKIN]\nTeisokuTelOption(0)=False\nTeisokuTelOption(1)=False\n");
+  LoadSettings(windows, location());
+  EXPECT_FALSE(windows.options["TeisokuTelOption(0)"]);
+  EXPECT_FALSE(windows.options["TeisokuTelOption(1)"]);
+}
+
+TEST_F(LoadSave, BadValueNoLongerEndsTheLoad) {
+  std::string file = kDesignFile;
+  file.replace(file.find("UnitOption(0)=False"), 19, "UnitOption(0)=yes");
+  file.replace(file.find("FileSize=0"), 10, "FileSize=64");
+  file.replace(file.find("KousokuHirumaRyoukin=25"), 23, "KousokuHirumaRyoukin=31");
+  file.replace(file.find("Top=1800"), 8, "Top=1E40");
+  WriteBytes(iniPath(), file);
+  windows.setOptionChosen("UnitOption(0)", true);
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_EQ(report.skippedKeys, (std::vector<std::string>{"RYOUKIN.UnitOption(0)", "SETTEI.Top"}));
+  EXPECT_EQ(windows.texts["FileSize"], "64");
+  EXPECT_FALSE(windows.options["UnitOption(0)"]);  // cleared by UnitOption(1)=True after it
+  EXPECT_EQ(windows.texts["KousokuHirumaRyoukin"], "31");
+  EXPECT_EQ(windows.settei.top, 1800.0f);
+  EXPECT_EQ(windows.settei.left, 3000.0f);
+  // And the next save keeps the stored tariffs.
+  ASSERT_TRUE(SaveSettings(windows, location()));
+  EXPECT_NE(ReadBytes(iniPath()).find("KousokuHirumaRyoukin=31\n"), std::string::npos);
+}
+
+TEST_F(LoadSave, ForeignLinesSurviveSaves) {
+  const std::string head =
+      "; written by hand\r\n"
+      "[Extra]\r\nfoo = bar\r\n\r\n"
+      "[ryoukin]\r\n"
+      "  fileSIZE = 1 ; not a comment\r\n"
+      "Unknown=\xFF\xFE not UTF-8\r\n"
+      "; trailing comment\r\n";
+  WriteBytes(iniPath(), head);
+  for (int i = 0; i < 3; ++i) {
+    windows.texts["FileSize"] = std::to_string(100 + i);
+    ASSERT_TRUE(SaveSettings(windows, location()));
+  }
+  const std::string after = ReadBytes(iniPath());
+  EXPECT_TRUE(after.starts_with(
+      "; written by hand\r\n[Extra]\r\nfoo = bar\r\n\r\n[ryoukin]\r\n  fileSIZE =102\r\n"
+      "Unknown=\xFF\xFE not UTF-8\r\nTop=1200\r\n"))
+      << after;
+  EXPECT_NE(after.find("HostYakanSyuuryouFun=00\r\n"), std::string::npos);
+  EXPECT_NE(after.find("\r\n; trailing comment\r\n[SETTEI]\r\n"), std::string::npos) << after;
+  FakeWindows loaded;
+  const LoadReport report = LoadSettings(loaded, location());
+  EXPECT_TRUE(report.skippedKeys.empty());
+  EXPECT_EQ(loaded.texts, windows.texts);
+  EXPECT_EQ(loaded.options, windows.options);
+}
+
+TEST_F(LoadSave, OneSaveEqualsFortyFourSingleWrites) {
+  windows.texts["FileSize"] = " 12";
+  windows.texts["DefTimeJi"] = "\xE5\x8D\x81";
+  windows.ryoukin = {-15.0f, 7.25f};
+  windows.setOptionChosen("JikokuOption(1)", true);
+  const std::string start = "[SETTEI]\nKousokuOverHead=1\n; x\n[Other]\nk=v";
+  WriteBytes(iniPath(), start);
+  const std::string single = dir.file("single.ini");
+  WriteBytes(single, start);
+
+  ASSERT_TRUE(SaveSettings(windows, location()));
+  for (const SettingsKey& k : kSettingsKeys) {
+    std::string value;
+    switch (k.kind) {
+      case ValueKind::Text:
+        value = windows.fieldText(k.key);
+        break;
+      case ValueKind::Option:
+        value = OptionText(windows.optionChosen(k.key));
+        break;
+      case ValueKind::Position:
+        value = PositionText(k.key == "Top" ? windows.windowTop(k.window)
+                                            : windows.windowLeft(k.window));
+        break;
+    }
+    ASSERT_TRUE(WriteIniValue(single, k.section, k.key, value));
+  }
+  EXPECT_EQ(ReadBytes(iniPath()), ReadBytes(single));
+}
+
+TEST_F(LoadSave, CancelAfterFileWasRemovedKeepsTheEdits) {
+  ASSERT_TRUE(SaveSettings(windows, location()));  // as the settings command does
+  windows.texts["DenwaShinyaDai1"] = "300";        // edited in the open window
+  windows.settei = {50.0f, 60.0f};
+  std::filesystem::remove(iniPath());
+
+  // 中止: load, then save.
+  const LoadReport report = LoadSettings(windows, location());
+  EXPECT_TRUE(report.created);
+  ASSERT_TRUE(SaveSettings(windows, location()));
+  EXPECT_EQ(windows.texts["DenwaShinyaDai1"], "300");
+  FakeWindows next;
+  LoadSettings(next, location());
+  EXPECT_EQ(next.texts["DenwaShinyaDai1"], "300");
+  EXPECT_EQ(next.settei.top, 50.0f);
+}
+
+TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
+  RunWherePermissionsHold([] {
+    TempDir own;
+    const std::string path = own.file("ZOPTERAN.INI");
+    WriteBytes(path, "[RYOUKIN]\nFileSize=9\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    FakeWindows windows;
+    windows.texts["FileSize"] = "5";
+    const LoadReport report = LoadSettings(windows, SettingsLocation(own.path(), own.file("c")));
+    EXPECT_TRUE(report.unreadable);
+    EXPECT_FALSE(report.created);
+    EXPECT_EQ(windows.texts["FileSize"], "5");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(path), "[RYOUKIN]\nFileSize=9\n");
+  });
+}
+
+}  // namespace
+}  // namespace zopteran::settings
