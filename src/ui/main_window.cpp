@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <array>
 
@@ -163,9 +165,11 @@ constexpr int kDesignTop = 4635;
 // Results in the order the calculation writes them.
 const std::array kResultLabels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"};
 
-// The option buttons' captions were laid out for a smaller indicator than
-// today's styles draw; this one keeps "現  在" and "別時刻" inside their 70 pixels.
-class OptionStyle : public QProxyStyle {
+// Two departures from the platform style, both for the layout's sake: the
+// option buttons' captions were laid out for a smaller indicator than today's
+// styles draw (this one keeps "現  在" inside its 70 pixels), and a frame is a
+// plain etched line around the frame's own colour, which the style would tint.
+class WindowStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
@@ -178,6 +182,21 @@ class OptionStyle : public QProxyStyle {
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameGroupBox) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const QRect r = option->rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->setPen(option->palette.color(QPalette::Light));
+    painter->drawRect(r.adjusted(1, 1, 0, 0));
+    painter->restore();
   }
 };
 
@@ -277,14 +296,14 @@ void MainWindow::build() {
   setCentralWidget(client);
   Colour(this, QPalette::Window, kLightYellow, kBlack);
 
-  auto* optionStyle = new OptionStyle;
-  optionStyle->setParent(this);
+  auto* style = new WindowStyle;
+  style->setParent(this);
   QHash<QString, QWidget*> frames;
   for (const auto& spec : kControls) {
     QWidget* parent = spec.parent ? frames.value(QString::fromUtf8(spec.parent)) : client;
     QWidget* widget = Create(spec, parent);
     if (spec.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
-    if (spec.kind == Kind::Option) widget->setStyle(optionStyle);
+    if (spec.kind == Kind::Option || spec.kind == Kind::Frame) widget->setStyle(style);
   }
 
   for (const auto& group : kOptionGroups) {
