@@ -1,6 +1,21 @@
-#include <cstdio>
+#include <QApplication>
+#include <QWidget>
 
-int main() {
-  std::puts("ゾプテラン: the calculation is built; the main window comes in a later step.");
-  return 0;
+#include "app/application.h"
+#include "platform/folders.h"
+#include "platform/help_viewer.h"
+#include "platform/program_path.h"
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+
+int main(int argc, char** argv) {
+  QApplication qtApp(argc, argv);
+  zopteran::ui::InstallFontSubstitutions();
+  QApplication::setWindowIcon(zopteran::ui::AppIcon());
+
+  zopteran::platform::HelpBrowserViewer helpViewer;
+  zopteran::app::Application application(zopteran::platform::ProgramFolder(),
+                                         zopteran::platform::UserConfigFolder(), helpViewer);
+  application.start();
+  return QApplication::exec();
 }

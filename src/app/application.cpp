@@ -1,0 +1,103 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/help_viewer.h"
+#include "ui/about_window.h"
+#include "ui/main_window.h"
+#include "ui/settei_window.h"
+#include "ui/settings_bridge.h"
+
+namespace zopteran::app {
+
+namespace {
+constexpr char kHelpFileName[] = "/ZOPTERAN.HLP";
+}
+
+int HelpContextOf(const QWidget* focus) {
+  for (const QWidget* widget = focus; widget; widget = widget->parentWidget()) {
+    const QVariant context = widget->property("helpContext");
+    if (context.isValid()) return context.toInt();
+  }
+  return 0;
+}
+
+Application::Application(const std::string& programFolder, const std::string& userConfigFolder,
+                         platform::HelpViewer& helpViewer)
+    : appFolder_(settings::ResolveAppFolder(programFolder)),
+      helpFile_(QString::fromStdString(appFolder_) + QString::fromLatin1(kHelpFileName)),
+      location_(appFolder_, userConfigFolder),
+      help_(helpViewer),
+      quit_([] { QCoreApplication::exit(0); }) {
+  // The program ends through its own shutdown, never because a window hid.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  main_ = std::make_unique<ui::MainWindow>();
+  settei_ = new ui::SetteiWindow(main_.get());
+  bridge_ = std::make_unique<ui::SettingsBridge>(*main_, *settei_);
+
+  main_->setHooks({
+      .tariffs = [this] { return settei_->tariffSnapshot(); },
+      .saveSettings = [this] { saveSettings(); },
+      .showSettings = [this] { settei_->exec(); },
+      .shutdown = [this] { shutdown(); },
+  });
+  settei_->setStoreActions([this] { saveSettings(); }, [this] { loadSettings(); });
+  connect(main_.get(), &ui::MainWindow::helpRequested, this, &Application::openHelp);
+  connect(settei_, &ui::SetteiWindow::helpRequested, this, &Application::openHelp);
+  connect(main_.get(), &ui::MainWindow::aboutRequested, this, &Application::showAbout);
+  qApp->installEventFilter(this);
+}
+
+Application::~Application() {
+  qApp->removeEventFilter(this);
+}
+
+void Application::start() {
+  loadSettings();
+  // The clock labels still hold "00" "00" here: Timer1 has not been served.
+  main_->calculateCharges();
+  main_->show();
+}
+
+void Application::shutdown() {
+  if (ended_) return;
+  ended_ = true;
+  help_.call(main_.get(), helpFile_, platform::HelpCommand::Quit, 0);
+  saveSettings();
+  quit_();
+}
+
+void Application::saveSettings() {
+  settings::SaveSettings(*bridge_, location_);
+}
+
+void Application::loadSettings() {
+  // A value that cannot be converted leaves its control as it was; the
+  // rest of the file is still read, and nothing is shown for it.
+  settings::LoadSettings(*bridge_, location_);
+}
+
+void Application::openHelp(int context) {
+  help_.call(main_.get(), helpFile_, platform::HelpCommand::Context, static_cast<quint32>(context));
+}
+
+void Application::showAbout() {
+  if (!about_) about_ = new ui::AboutWindow(main_.get());
+  about_->exec();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+      watched == QApplication::focusWidget()) {
+    if (const int context = HelpContextOf(QApplication::focusWidget())) {
+      openHelp(context);
+      event->accept();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zopteran::app

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "settings/settings_store.h"
+
+class QWidget;
+
+namespace zopteran::platform {
+class HelpViewer;
+}
+
+namespace zopteran::ui {
+class AboutWindow;
+class MainWindow;
+class SetteiWindow;
+class SettingsBridge;
+}  // namespace zopteran::ui
+
+namespace zopteran::app {
+
+// The whole program between start and end: the windows, where the settings
+// live, and the help access. The folders come in from outside so that a
+// test can run the program in a temporary folder; only main() asks the
+// system for them.
+class Application : public QObject {
+  Q_OBJECT
+
+ public:
+  Application(const std::string& programFolder, const std::string& userConfigFolder,
+              platform::HelpViewer& helpViewer);
+  ~Application() override;
+
+  // The start-up: settings loaded into both windows (the file created when
+  // missing), the first calculation, then the main window shown.
+  void start();
+  // The shutdown, from the close box and 終了 alike: the help viewer is told
+  // to close, the settings are saved, and the program ends.
+  void shutdown();
+
+  // How the program ends once the shutdown has saved; QCoreApplication::exit
+  // unless replaced (tests have no event loop to leave).
+  void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  const std::string& appFolder() const { return appFolder_; }
+  const QString& helpFile() const { return helpFile_; }
+  const settings::SettingsLocation& location() const { return location_; }
+  ui::MainWindow& mainWindow() const { return *main_; }
+  ui::SetteiWindow& setteiWindow() const { return *settei_; }
+
+  void openHelp(int context);
+  void showAbout();
+
+ protected:
+  // F1 anywhere, modal windows included: the help topic of the focused control.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void saveSettings();
+  void loadSettings();
+  void settingsCommand();
+
+  std::string appFolder_;
+  QString helpFile_;
+  settings::SettingsLocation location_;
+  platform::HelpViewer& help_;
+  std::unique_ptr<ui::MainWindow> main_;
+  ui::SetteiWindow* settei_ = nullptr;  // child of the main window
+  ui::AboutWindow* about_ = nullptr;    // created at the first このソフトについて
+  std::unique_ptr<ui::SettingsBridge> bridge_;
+  std::function<void()> quit_;
+  bool ended_ = false;
+};
+
+// The help context of the focused control: the first "helpContext" found
+// walking up from `focus`, or 0 when none carries one.
+int HelpContextOf(const QWidget* focus);
+
+}  // namespace zopteran::app
