@@ -1,8 +1,10 @@
 #include "calc/number_conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
+#include <type_traits>
 
 namespace zopteran::calc {
 namespace {
@@ -80,6 +82,18 @@ Checked<T> Convert(std::string_view text) {
   if (number.empty() || !(IsDigit(number.front()) || number.front() == '.')) {
     return CalcError::TypeMismatch;
   }
+  // The fields nearly always hold a few plain digits. Such a whole number is
+  // exactly representable in the width, so building it directly gives the
+  // same value as the general parser, at a fraction of the cost.
+  constexpr std::size_t kExactDigits = std::is_same_v<T, float> ? 7 : 15;
+  if (number.size() <= kExactDigits &&
+      std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c); })) {
+    std::uint64_t whole = 0;
+    for (const char c : number) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    const T value = static_cast<T>(whole);
+    return negative ? -value : value;
+  }
+
   const char* const end = number.data() + number.size();
   T value{};
   const auto [stop, status] =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "calc/host_band.h"
@@ -16,6 +17,10 @@ struct BandCase {
   HostBand host;
   PhoneBand phone;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DayTableTest : public testing::TestWithParam<BandCase> {};
 

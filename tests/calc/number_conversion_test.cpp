@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,11 @@ struct ConversionCase {
   std::string text;
   std::variant<T, CalcError> expected;
 };
+
+template <typename T>
+void PrintTo(const ConversionCase<T>& c, std::ostream* os) {
+  *os << c.name;
+}
 
 template <typename T>
 void ExpectConversion(const ConversionCase<T>& c, const Checked<T>& actual) {
@@ -88,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"LeadingPoint", ".5", 0.5}, DoubleCase{"Exponent", "1E3", 1000.0},
         DoubleCase{"NegativeExponent", "2.5e-1", 0.25},
         DoubleCase{"SignedExponent", "-1e+2", -100.0},
+        DoubleCase{"FifteenDigits", "999999999999999", 999999999999999.0},
+        // One digit more than a double holds exactly: rounds to even.
+        DoubleCase{"SixteenDigitsRounded", "9007199254740993", 9007199254740992.0},
+        DoubleCase{"LongLeadingZeros", "0000000000000000001", 1.0},
         DoubleCase{"Largest", "1.7976931348623157e308", DBL_MAX},
         DoubleCase{"Subnormal", "4.9e-324", 4.9e-324}, DoubleCase{"UnderflowToZero", "1e-400", 0.0},
         DoubleCase{"UnderflowKeepsSign", "-1e-400", -0.0},
@@ -115,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // half a double step: through a double it would tie and round to 1.
                     FloatCase{"RoundsOnceNotTwice", "1.000000059604644775390625000000001",
                               1.00000011920928955078125f},
+                    FloatCase{"SevenDigits", "9999999", 9999999.0f},
+                    // Beyond a float's 24 bits: 2^24 + 1 ties and rounds to even.
+                    FloatCase{"EightDigitsRounded", "16777217", 16777216.0f},
                     FloatCase{"Largest", "3.4028235e38", FLT_MAX},
                     FloatCase{"RoundsDownToLargest", "3.40282356e38", FLT_MAX},
                     FloatCase{"BeyondRange", "3.5e38", CalcError::Overflow},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <ostream>
 #include <string>
 
 namespace zopteran::calc {
@@ -14,6 +15,11 @@ struct TextCase {
   T value;
   const char* text;
 };
+
+template <typename T>
+void PrintTo(const TextCase<T>& c, std::ostream* os) {
+  *os << c.name;
+}
 
 using MinutesCase = TextCase<float>;
 class MinutesTextTest : public testing::TestWithParam<MinutesCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -14,6 +15,10 @@ struct DecimalHourCase {
   const char* minute;
   std::variant<float, CalcError> expected;
 };
+
+void PrintTo(const DecimalHourCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DecimalHourTest : public testing::TestWithParam<DecimalHourCase> {};
 
@@ -54,6 +59,10 @@ struct WindowCase {
   TimeWindow window;
   bool inside;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class InTimeWindowTest : public testing::TestWithParam<WindowCase> {};
 
