@@ -3,25 +3,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/private_profile.h"
 
 namespace zopteran::platform {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 // Editors on other systems like to put a byte order mark in front.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Hand-written: find_first_not_of with a set costs a memchr per character,
+// and a load trims several thousand times.
 std::string_view TrimLeft(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
-  return first == std::string_view::npos ? std::string_view{} : s.substr(first);
+  std::size_t i = 0;
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  return s.substr(i);
 }
 
 std::string_view TrimRight(std::string_view s) {
-  const auto last = s.find_last_not_of(kBlanks);
-  return last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1);
+  std::size_t n = s.size();
+  while (n > 0 && IsBlank(s[n - 1])) --n;
+  return s.substr(0, n);
 }
 
 std::string_view Trim(std::string_view s) {
@@ -58,20 +64,15 @@ struct Line {
   bool terminated(std::string_view text) const { return end > begin && text[end - 1] == '\n'; }
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto nl = text.find('\n', pos);
-    Line line;
-    line.begin = pos;
-    line.end = nl == std::string_view::npos ? text.size() : nl + 1;
-    line.contentEnd = nl == std::string_view::npos ? text.size() : nl;
-    if (line.contentEnd > line.begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
-    lines.push_back(line);
-    pos = line.end;
-  }
-  return lines;
+// The line that starts at `pos`.
+Line LineAt(std::string_view text, std::size_t pos) {
+  const auto nl = text.find('\n', pos);
+  Line line;
+  line.begin = pos;
+  line.end = nl == std::string_view::npos ? text.size() : nl + 1;
+  line.contentEnd = nl == std::string_view::npos ? text.size() : nl;
+  if (line.contentEnd > line.begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+  return line;
 }
 
 enum class LineRole { Other, Section, Key };
@@ -107,30 +108,39 @@ ParsedLine ParseLine(std::string_view content, bool firstLine) {
 
 // Where a section and a key sit in the file, by the read rules.
 struct Located {
-  std::vector<Line> lines;
-  std::optional<std::size_t> section;  // line of the first matching header
-  std::optional<std::size_t> key;      // line of the first matching key in it
-  std::optional<std::size_t> lastKey;  // last key line of that section
-  std::size_t keyValueStart = 0;       // offset of the value in the key's content
+  std::optional<Line> section;    // the first matching header
+  std::optional<Line> key;        // the first matching key in it
+  std::optional<Line> lastKey;    // the last key line of that section
+  std::optional<Line> last;       // the last line looked at
+  std::size_t keyValueStart = 0;  // offset of the value in the key's content
 };
 
-Located Locate(std::string_view text, std::string_view section, std::string_view key) {
+// A read needs nothing past the key; a write also needs the section's last key.
+enum class Need { Key, KeyAndSectionEnd };
+
+Located Locate(std::string_view text, std::string_view section, std::string_view key, Need need) {
   Located where;
-  where.lines = SplitLines(text);
-  for (std::size_t i = 0; i < where.lines.size(); ++i) {
-    const Line& line = where.lines[i];
-    const auto parsed =
-        ParseLine(text.substr(line.begin, line.contentEnd - line.begin), /*firstLine=*/i == 0);
+  const bool keyUsable = !Trim(key).empty();
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Line line = LineAt(text, pos);
+    pos = line.end;
+    const auto parsed = ParseLine(text.substr(line.begin, line.contentEnd - line.begin),
+                                  /*firstLine=*/line.begin == 0);
     if (!where.section) {
-      if (parsed.role == LineRole::Section && NamesMatch(parsed.name, section)) where.section = i;
+      where.last = line;
+      if (parsed.role == LineRole::Section && NamesMatch(parsed.name, section)) {
+        where.section = line;
+      }
       continue;
     }
     if (parsed.role == LineRole::Section) break;
+    where.last = line;
     if (parsed.role != LineRole::Key) continue;
-    where.lastKey = i;
-    if (!where.key && !Trim(key).empty() && NamesMatch(parsed.name, key)) {
-      where.key = i;
+    where.lastKey = line;
+    if (!where.key && keyUsable && NamesMatch(parsed.name, key)) {
+      where.key = line;
       where.keyValueStart = parsed.valueStart;
+      if (need == Need::Key) break;
     }
   }
   return where;
@@ -178,9 +188,9 @@ std::size_t Utf8SequenceLength(std::string_view s) {
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key) {
-  const Located where = Locate(text, section, key);
+  const Located where = Locate(text, section, key, Need::Key);
   if (!where.key) return std::nullopt;
-  const Line& line = where.lines[*where.key];
+  const Line& line = *where.key;
   const std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
   return std::string(Unquote(Trim(content.substr(where.keyValueStart))));
 }
@@ -213,10 +223,10 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
                      std::string_view value) {
   if (!IsStorableProfileEntry(section, key, value)) return false;
   const std::string eol(LineEndingOf(text));
-  const Located where = Locate(text, section, key);
+  const Located where = Locate(text, section, key, Need::KeyAndSectionEnd);
 
   if (where.key) {
-    const Line& line = where.lines[*where.key];
+    const Line& line = *where.key;
     const std::size_t from = line.begin + where.keyValueStart;
     text.replace(from, line.contentEnd - from, value);
     return true;
@@ -225,7 +235,7 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
   std::string entry;
   entry.append(key).append("=").append(value).append(eol);
   if (where.section) {
-    const Line& after = where.lines[where.lastKey.value_or(*where.section)];
+    const Line& after = where.lastKey ? *where.lastKey : *where.section;
     std::string insert;
     // A last line without its line break gets one first; a lone CR there is
     // already the first half of it.
@@ -235,8 +245,8 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
     return true;
   }
 
-  if (!where.lines.empty()) {
-    const Line& last = where.lines.back();
+  if (where.last) {
+    const Line& last = *where.last;
     if (!last.terminated(text)) text += last.contentEnd < last.end ? "\n" : eol;
   }
   text.append("[").append(section).append("]").append(eol).append(entry);

@@ -1,0 +1,93 @@
+// A full load and a full durable save of a typical settings file, and beside
+// them one flushed atomic replacement of a file of the same size in the same
+// folder: the floor a durable save cannot go below.
+//
+// The folder is a fresh one under $ZOPTERAN_BENCH_DIR, or under the system's
+// temporary folder when that is unset.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../../tests/settings/fake_windows.h"
+#include "platform/file_io.h"
+#include "settings/settings_store.h"
+
+namespace {
+
+using zopteran::settings::FakeWindows;
+using zopteran::settings::SettingsLocation;
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    const char* base = std::getenv("ZOPTERAN_BENCH_DIR");
+    std::string pattern =
+        (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+        "zopteran-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A file as a user's would look after some use: edited tariffs, a moved window.
+FakeWindows TypicalWindows() {
+  FakeWindows w;
+  w.texts["FileSize"] = "1536";
+  w.texts["TeisokuTensouSokudo"] = "3400";
+  w.texts["KousokuTensouSokudo"] = "6800";
+  w.setOptionChosen("UnitOption(0)", true);
+  w.ryoukin = {2175.0f, 3390.0f};
+  return w;
+}
+
+void BM_LoadSettings(benchmark::State& state) {
+  BenchFolder folder;
+  const SettingsLocation location(folder.path(), folder.path() + "/config");
+  if (!zopteran::settings::SaveSettings(TypicalWindows(), location)) std::abort();
+  FakeWindows windows;
+  for (auto _ : state) {
+    auto report = zopteran::settings::LoadSettings(windows, location);
+    benchmark::DoNotOptimize(report);
+  }
+}
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveSettings(benchmark::State& state) {
+  BenchFolder folder;
+  const SettingsLocation location(folder.path(), folder.path() + "/config");
+  const FakeWindows windows = TypicalWindows();
+  if (!zopteran::settings::SaveSettings(windows, location)) std::abort();
+  for (auto _ : state) {
+    if (!zopteran::settings::SaveSettings(windows, location)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_FlushedReplacement(benchmark::State& state) {
+  BenchFolder folder;
+  const SettingsLocation location(folder.path(), folder.path() + "/config");
+  if (!zopteran::settings::SaveSettings(TypicalWindows(), location)) std::abort();
+  const std::string path = folder.path() + "/other.ini";
+  const std::string bytes(
+      zopteran::platform::ReadFileText(folder.path() + "/ZOPTERAN.INI").bytes.size(), 'x');
+  for (auto _ : state) {
+    if (!zopteran::platform::ReplaceFile(path, bytes)) state.SkipWithError("replace failed");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_FlushedReplacement)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,166 @@
+// Arbitrary file bytes, then arbitrary writes and reads on them through the
+// in-memory form of the profile routines (the file forms are these plus one
+// read and one replacement). After every write the key reads back its value
+// and every line that did not hold the key is unchanged.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/private_profile.h"
+
+namespace {
+
+// What the step at hand worked on, printed when a check fails.
+struct Context {
+  std::string before, after, section, key, value;
+} context;
+
+void PrintEscaped(const char* label, const std::string& s) {
+  std::fprintf(stderr, "%s: \"", label);
+  for (const unsigned char c : s) {
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+      std::fputc(c, stderr);
+    } else {
+      std::fprintf(stderr, "\\x%02X", c);
+    }
+  }
+  std::fprintf(stderr, "\"\n");
+}
+
+void PrintContext() {
+  PrintEscaped("before", context.before);
+  PrintEscaped("after", context.after);
+  PrintEscaped("section", context.section);
+  PrintEscaped("key", context.key);
+  PrintEscaped("value", context.value);
+}
+
+using zopteran::platform::FindProfileValue;
+using zopteran::platform::IsStorableProfileEntry;
+using zopteran::platform::ProfileStringFromText;
+using zopteran::platform::SetProfileValue;
+
+#define Check(condition)                                                     \
+  do {                                                                       \
+    if (!(condition)) {                                                      \
+      std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
+      PrintContext();                                                        \
+      std::abort();                                                          \
+    }                                                                        \
+  } while (false)
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// What the read rules make of a stored value, written out once more here.
+std::string AsRead(std::string_view value) {
+  value = Trim(value);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value);
+}
+
+// The lines of a text without their line breaks (LF or CR LF). A last line
+// may gain a line break when something is appended; its text stays.
+std::vector<std::string_view> Pieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  std::size_t pos = 0;
+  for (;;) {
+    const auto nl = text.find('\n', pos);
+    std::string_view piece = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
+    if (piece.ends_with('\r')) piece.remove_suffix(1);
+    pieces.push_back(piece);
+    if (nl == std::string_view::npos) return pieces;
+    pos = nl + 1;
+  }
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  a = Trim(a);
+  b = Trim(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A line (with or without its CR) that is a key line of `key`.
+bool HoldsKey(std::string_view piece, std::string_view key, bool firstLine) {
+  if (firstLine && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+  const auto eq = piece.find('=');
+  return eq != std::string_view::npos && SameName(piece.substr(0, eq), key);
+}
+
+void CheckWrite(const std::string& before, const std::string& after, std::string_view section,
+                std::string_view key, std::string_view value) {
+  Check(FindProfileValue(after, section, key) == AsRead(value));
+
+  const auto old = Pieces(before);
+  const auto now = Pieces(after);
+  std::size_t prefix = 0;
+  while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
+         old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const std::size_t oldMiddle = old.size() - prefix - suffix;
+  const std::size_t newMiddle = now.size() - prefix - suffix;
+  const bool existed = FindProfileValue(before, section, key).has_value();
+  if (existed) {
+    // One line changed, and it held the key.
+    Check(oldMiddle <= 1 && newMiddle == oldMiddle);
+    if (oldMiddle == 1)
+      Check(HoldsKey(old[prefix], key, prefix == 0) && HoldsKey(now[prefix], key, prefix == 0));
+  } else {
+    // Only new lines: the key's, maybe its section's header, maybe the end.
+    Check(oldMiddle == 0 && newMiddle >= 1 && newMiddle <= 3);
+    for (std::size_t i = prefix; i < prefix + newMiddle; ++i) {
+      const std::string_view piece = now[i];
+      Check(piece.empty() || HoldsKey(piece, key, false) || Trim(piece).starts_with('['));
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  std::string text = input.ConsumeRandomLengthString(4096);
+  for (int step = 0; step < 16 && input.remaining_bytes() > 0; ++step) {
+    const bool write = input.ConsumeBool();
+    const std::string section = input.ConsumeRandomLengthString(32);
+    const std::string key = input.ConsumeRandomLengthString(32);
+    if (!write) {
+      const std::string defaultText = input.ConsumeRandomLengthString(16);
+      const int readSize = input.ConsumeIntegralInRange(-2, 40);
+      const std::string got = ProfileStringFromText(text, section, key, defaultText, readSize);
+      Check(got.size() <= static_cast<std::size_t>(readSize > 0 ? readSize - 1 : 0) * 4);
+      continue;
+    }
+    const std::string value = input.ConsumeRandomLengthString(64);
+    const std::string before = text;
+    const bool stored = SetProfileValue(text, section, key, value);
+    context = {before, text, section, key, value};
+    Check(stored == IsStorableProfileEntry(section, key, value));
+    if (!stored) {
+      Check(text == before);
+      continue;
+    }
+    CheckWrite(before, text, section, key, value);
+  }
+  return 0;
+}
