@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/help_viewer.h"
+#include "ui/main_window.h"
+#include "ui/settei_window.h"
+#include "ui_fixture.h"
+
+namespace zopteran::app::testing {
+
+struct HelpCall {
+  QWidget* owner;
+  QString helpFile;
+  platform::HelpCommand command;
+  quint32 data;
+  QByteArray settingsFileThen;  // what the settings file held at the call
+};
+
+class RecordingViewer : public platform::HelpViewer {
+ public:
+  explicit RecordingViewer(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
+  void call(QWidget* owner, const QString& helpFile, platform::HelpCommand command,
+            quint32 data) override {
+    QFile file(settingsFile_);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly)) content = file.readAll();
+    calls.push_back({owner, helpFile, command, data, content});
+  }
+  std::vector<HelpCall> calls;
+
+ private:
+  QString settingsFile_;
+};
+
+// The whole program in a temporary program folder, with a help viewer that
+// records its calls and an end that is only counted.
+class AppTest : public ui::testing::UiTest {
+ protected:
+  QString programFolder() const { return programFolder_.isEmpty() ? folder() : programFolder_; }
+  QString iniPath() const { return programFolder() + "/ZOPTERAN.INI"; }
+
+  void writeIni(const QByteArray& text) {
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  QByteArray readIni() const {
+    QFile file(iniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // The value of `key` in `section` of the settings file, or a null array.
+  QByteArray iniValue(const QByteArray& section, const QByteArray& key) const {
+    QByteArray current;
+    for (const QByteArray& raw : readIni().split('\n')) {
+      const QByteArray line = raw.trimmed();
+      if (line.startsWith('[')) {
+        current = line.mid(1, line.size() - 2);
+      } else if (current == section && line.startsWith(key + "=")) {
+        return line.mid(key.size() + 1);
+      }
+    }
+    return {};
+  }
+
+  void makeApp() {
+    viewer_ = std::make_unique<RecordingViewer>(iniPath());
+    app_.reset();
+    app_ = std::make_unique<Application>(programFolder().toStdString(),
+                                         (folder() + "/config").toStdString(), *viewer_);
+    app_->setQuit([this] { ++quits_; });
+  }
+
+  void startApp() {
+    makeApp();
+    app_->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    QApplication::setActiveWindow(&main());
+  }
+
+  ui::MainWindow& main() const { return app_->mainWindow(); }
+  ui::SetteiWindow& settei() const { return app_->setteiWindow(); }
+  QString result(const char* label) const {
+    return main().findChild<QLabel*>(QString::fromUtf8(label))->text();
+  }
+  QLineEdit* mainField(const char* name) const {
+    return main().findChild<QLineEdit*>(QString::fromUtf8(name));
+  }
+
+  std::unique_ptr<RecordingViewer> viewer_;
+  std::unique_ptr<Application> app_;
+  int quits_ = 0;
+  QString programFolder_;  // the temporary folder unless a test picks another
+};
+
+}  // namespace zopteran::app::testing

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include "app_test_support.h"
+
+namespace zopteran::app::testing {
+namespace {
+
+TEST_F(AppTest, HelpMenuOpensTheGeneralTopicOwnedByTheMainWindow) {
+  startApp();
+  main().findChild<QAction*>("Help2_Menu")->trigger();
+  ASSERT_EQ(viewer_->calls.size(), 1u);
+  EXPECT_EQ(viewer_->calls[0].command, platform::HelpCommand::Context);
+  EXPECT_EQ(viewer_->calls[0].data, 1000u);
+  EXPECT_EQ(viewer_->calls[0].owner, &main());
+  EXPECT_EQ(viewer_->calls[0].helpFile, folder() + "/ZOPTERAN.HLP");
+}
+
+TEST_F(AppTest, F1InAMainWindowFieldOpensTheMainWindowTopic) {
+  startApp();
+  mainField("FileSize")->setFocus();
+  QTest::keyClick(mainField("FileSize"), Qt::Key_F1);
+  ASSERT_EQ(viewer_->calls.size(), 1u);
+  EXPECT_EQ(viewer_->calls[0].data, 4000u);
+  EXPECT_EQ(viewer_->calls[0].owner, &main());
+  EXPECT_EQ(mainField("FileSize")->text(), "0");
+}
+
+TEST_F(AppTest, F1AndTheQuestionButtonInsideTheModalSettingsWindow) {
+  startApp();
+  ui::testing::AnswerNextModal([this](QWidget* modal) {
+    auto* field = settei().field("DenwaKijyunRyoukin");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    QTest::mouseClick(modal->findChild<QPushButton*>("Help_"), Qt::LeftButton);
+    EXPECT_TRUE(modal->isVisible());
+    QTest::mouseClick(modal->findChild<QPushButton*>("kakikomi"), Qt::LeftButton);
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  ASSERT_EQ(viewer_->calls.size(), 2u);
+  EXPECT_EQ(viewer_->calls[0].data, 10000u);
+  EXPECT_EQ(viewer_->calls[1].data, 1000u);
+  for (const HelpCall& call : viewer_->calls) {
+    EXPECT_EQ(call.command, platform::HelpCommand::Context);
+    EXPECT_EQ(call.owner, &main());
+  }
+}
+
+TEST_F(AppTest, AboutWindowComesUpModallyFromCtrlAInAField) {
+  startApp();
+  mainField("DefTimeJi")->setFocus();
+  QString shown;
+  ui::testing::AnswerNextModal([&shown](QWidget* modal) {
+    shown = modal->objectName();
+    QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  });
+  QTest::keyClick(mainField("DefTimeJi"), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(shown, "About");
+  EXPECT_EQ(mainField("DefTimeJi")->text(), "03");
+}
+
+}  // namespace
+}  // namespace zopteran::app::testing

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+
+#include "app_test_support.h"
+
+namespace zopteran::app::testing {
+namespace {
+
+// One way through the settings window opened by 設定.
+struct Visit {
+  const char* name;
+  bool removeFileWhileOpen;
+  const char* button;    // "kakikomi" (記憶) or "modoru" (中止)
+  const char* stored;    // TeisokuHirumaRyoukin in the file afterwards
+  const char* inField;   // and in its field
+  const char* moneyTei;  // the calculation after the window is hidden, 1000 KB at 14:30
+};
+
+class SettingsCommandTest : public AppTest, public ::testing::WithParamInterface<Visit> {};
+
+TEST_P(SettingsCommandTest, KeepsOrDiscardsTheEditsThenCalculates) {
+  writeIni(
+      "[RYOUKIN]\nFileSize=1000\nUnitOption(0)=True\nUnitOption(1)=False\n"
+      "JikokuOption(0)=False\nJikokuOption(1)=True\nDefTimeJi=14\nDefTimeFun=30\n");
+  startApp();
+  const Visit& visit = GetParam();
+  ASSERT_EQ(result("MoneyTei"), "1100");
+  const QPoint openedAt = settei().pos();
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    // The file was written before the window opened.
+    EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "10");
+    if (visit.removeFileWhileOpen) QFile::remove(iniPath());
+    settei().field("TeisokuHirumaRyoukin")->setText("20");
+    modal->move(openedAt + QPoint(40, 30));
+    QTest::mouseClick(modal->findChild<QPushButton*>(visit.button), Qt::LeftButton);
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  EXPECT_FALSE(settei().isVisible());
+  EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), visit.stored);
+  EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), visit.inField);
+  EXPECT_EQ(result("MoneyTei"), visit.moneyTei);
+  const bool kept = std::string(visit.inField) == "20";
+  EXPECT_EQ(settei().pos(), kept ? openedAt + QPoint(40, 30) : openedAt);
+  EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), settei().pos().x() * 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, SettingsCommandTest,
+    ::testing::Values(Visit{"KeepWithKakikomi", false, "kakikomi", "20", "20", "1920"},
+                      Visit{"DiscardWithModoru", false, "modoru", "10", "10", "1100"},
+                      // Nothing to reload: the edits are saved and survive.
+                      Visit{"ModoruAfterTheFileWasRemoved", true, "modoru", "20", "20", "1920"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zopteran::app::testing

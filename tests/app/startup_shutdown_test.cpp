@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app_test_support.h"
+#include "ui/err_form.h"
+
+namespace zopteran::app::testing {
+namespace {
+
+TEST_F(AppTest, FirstStartCreatesTheFileAndShowsTheResultsOfMidnight) {
+  startApp();
+  EXPECT_EQ(iniValue("RYOUKIN", "Top"), "4635");
+  EXPECT_EQ(iniValue("SETTEI", "TeisokuTensouSokudo"), "210");
+  // 現  在 is chosen and the clock labels still read 00:00 at the first calculation.
+  EXPECT_EQ(result("JikanTei"), "0.9");
+  EXPECT_EQ(result("JikanKou"), "0.5");
+  EXPECT_EQ(result("MoneyTei"), "20");
+  EXPECT_EQ(result("MoneyKou"), "35");
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_EQ(main().pos(), QPoint(114, 309));
+  EXPECT_FALSE(settei().isVisible());
+  EXPECT_EQ(app_->helpFile(), folder() + "/ZOPTERAN.HLP");
+}
+
+TEST_F(AppTest, StoredValuesAndPositionsReachBothWindowsBeforeTheFirstCalculation) {
+  writeIni(
+      "[RYOUKIN]\nTop=1500\nLeft=3000\nFileSize=1000\nUnitOption(0)=True\nUnitOption(1)=False\n"
+      "JikokuOption(0)=False\nJikokuOption(1)=True\nDefTimeJi=14\nDefTimeFun=30\n"
+      "[SETTEI]\nTop=600\nLeft=900\n");
+  startApp();
+  EXPECT_EQ(main().pos(), QPoint(200, 100));
+  EXPECT_EQ(settei().pos(), QPoint(60, 40));
+  // 1000 KB at 14:30 with the initial tariffs.
+  EXPECT_EQ(result("JikanTei"), "82.1");
+  EXPECT_EQ(result("MoneyTei"), "1100");
+  EXPECT_EQ(result("MoneyKou"), "655");
+}
+
+TEST_F(AppTest, FailingFirstCalculationShowsItsMessageAtTheCornerBeforeTheMainWindow) {
+  writeIni("[SETTEI]\nTeisokuTensouSokudo=0\n");
+  makeApp();
+  bool mainShown = true;
+  QPoint where(-1, -1);
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal->objectName(), "ErrForm");
+    mainShown = main().isVisible();
+    where = modal->pos();
+    QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  });
+  app_->start();
+  EXPECT_FALSE(mainShown);
+  EXPECT_EQ(where, QPoint(0, 0));
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_EQ(result("MoneyTei"), "0");  // nothing was written
+}
+
+TEST_F(AppTest, AnOptionKeyThatIsNoBooleanKeepsItsControlAndTheRestStillLoads) {
+  writeIni(
+      "[RYOUKIN]\nTop=300\nLeft=450\nFileSize=77\nUnitOption(0)=yes\nUnitOption(1)=True\n"
+      "[SETTEI]\nTeisokuHirumaRyoukin=11\nHostYakanSyuuryouFun=30\n");
+  startApp();
+  EXPECT_EQ(mainField("FileSize")->text(), "77");
+  EXPECT_FALSE(main().findChild<QRadioButton*>("UnitOption(0)")->isChecked());
+  EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "11");
+  EXPECT_EQ(settei().field("HostYakanSyuuryouFun")->text(), "30");
+  main().close();
+  EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "11");
+  EXPECT_EQ(iniValue("RYOUKIN", "UnitOption(0)"), "False");
+}
+
+// Closing by the close box and by 終了 must leave the same file behind.
+class EndingTest : public AppTest {
+ protected:
+  QByteArray fileAfterEnding(bool byQuitMenu) {
+    programFolder_ = folder() + (byQuitMenu ? "/quit" : "/close");
+    QDir().mkpath(programFolder_);
+    quits_ = 0;
+    startApp();
+    mainField("FileSize")->setText("4321");
+    main().move(150, 120);
+    settei().field("DenwaKijyunRyoukin")->setText("12");
+    if (byQuitMenu) {
+      main().findChild<QAction*>("Quit_Menu")->trigger();
+    } else {
+      main().close();
+    }
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(quits_, 1);
+    // The help viewer is told to quit before anything is saved, owner the main window.
+    EXPECT_EQ(viewer_->calls.size(), 1u);
+    if (!viewer_->calls.empty()) {
+      const HelpCall& call = viewer_->calls.front();
+      EXPECT_EQ(call.command, platform::HelpCommand::Quit);
+      EXPECT_EQ(call.data, 0u);
+      EXPECT_EQ(call.owner, &main());
+      EXPECT_EQ(call.helpFile, programFolder_ + "/ZOPTERAN.HLP");
+      EXPECT_FALSE(call.settingsFileThen.contains("4321"));
+    }
+    return readIni();
+  }
+};
+
+TEST_F(EndingTest, CloseBoxAndQuitMenuLeaveTheSameFile) {
+  const QByteArray closed = fileAfterEnding(false);
+  const QByteArray quit = fileAfterEnding(true);
+  EXPECT_TRUE(closed.contains("FileSize=4321"));
+  EXPECT_EQ(iniValue("RYOUKIN", "Top"), "1800");
+  EXPECT_TRUE(closed.contains("DenwaKijyunRyoukin=12"));
+  EXPECT_EQ(closed, quit);
+}
+
+TEST_F(AppTest, ShutdownRunsOnce) {
+  startApp();
+  main().findChild<QAction*>("Quit_Menu")->trigger();
+  main().close();
+  EXPECT_EQ(quits_, 1);
+  EXPECT_EQ(viewer_->calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zopteran::app::testing
