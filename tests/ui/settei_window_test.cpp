@@ -223,6 +223,16 @@ TEST_F(SetteiWindowTest, IsAFixedToolWindowWithoutBoxes) {
   EXPECT_FALSE(window_.isVisible());
 }
 
+TEST_F(SetteiWindowTest, ShownOverItsOwnerItStaysAtItsOwnPosition) {
+  QWidget owner;
+  owner.setGeometry(300, 300, 200, 100);
+  owner.show();
+  auto* window = new SetteiWindow(&owner);  // owned and deleted by `owner`
+  window->show();
+  EXPECT_EQ(window->pos(), QPoint(4, 20));
+  EXPECT_TRUE(window->isWindow());
+}
+
 TEST_F(SetteiWindowTest, FirstShowingFocusesTheFirstFieldWithItsTextSelected) {
   ASSERT_NO_FATAL_FAILURE(showActive());
   ASSERT_EQ(QApplication::focusWidget(), window_.field("TeisokuHirumaRyoukin"));
