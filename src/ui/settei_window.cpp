@@ -110,24 +110,25 @@ struct HostLabelRow {
   LabelRow kousoku;
 };
 
-constexpr LabelRow Same(const char* caption, Box box, Ink ink = Ink::WindowText,
+// A label in the frames' usual face, ＭＳ Ｐゴシック 9, left-aligned.
+constexpr LabelRow PGothic9(const char* caption, Box box, Ink ink = Ink::WindowText,
                         Sizing sizing = Sizing::Fixed) {
   return {caption, box, Face::PGothic9, ink, Qt::AlignLeft, sizing};
 }
 
 constexpr std::array<HostLabelRow, 8> kHostLabels{{
-    {Same("昼         間", {144, 288, 1464, 252}), Same("昼         間", {144, 288, 1464, 252})},
-    {Same("基本料金(円)", {144, 528, 1464, 252}), Same("基本料金(円)", {144, 528, 1464, 252})},
-    {Same("夜         間", {2400, 288, 1464, 252}), Same("夜         間", {2400, 288, 1464, 252})},
-    {Same("基本料金(円)", {2400, 528, 1464, 252}), Same("基本料金(円)", {2400, 528, 1464, 252})},
+    {PGothic9("昼         間", {144, 288, 1464, 252}), PGothic9("昼         間", {144, 288, 1464, 252})},
+    {PGothic9("基本料金(円)", {144, 528, 1464, 252}), PGothic9("基本料金(円)", {144, 528, 1464, 252})},
+    {PGothic9("夜         間", {2400, 288, 1464, 252}), PGothic9("夜         間", {2400, 288, 1464, 252})},
+    {PGothic9("基本料金(円)", {2400, 528, 1464, 252}), PGothic9("基本料金(円)", {2400, 528, 1464, 252})},
     {{"基準時間(秒)", {4644, 288, 1464, 408}, Face::PGothic9},
      {"基準時間(秒)", {4644, 252, 1464, 408}, Face::Window}},
-    {Same("オーバー", {144, 768, 1464, 252}, Ink::Blue),
-     Same("オーバー", {135, 765, 1470, 255}, Ink::Blue)},
-    {Same("  ヘッド (秒)", {144, 1008, 1464, 300}, Ink::Blue),
-     Same("  ヘッド (秒)", {150, 1035, 1470, 285}, Ink::Blue)},
-    {Same("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap),
-     Same("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap)},
+    {PGothic9("オーバー", {144, 768, 1464, 252}, Ink::Blue),
+     PGothic9("オーバー", {135, 765, 1470, 255}, Ink::Blue)},
+    {PGothic9("  ヘッド (秒)", {144, 1008, 1464, 300}, Ink::Blue),
+     PGothic9("  ヘッド (秒)", {150, 1035, 1470, 285}, Ink::Blue)},
+    {PGothic9("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap),
+     PGothic9("転送速度        (Byte/sec)", {2400, 768, 1464, 540}, Ink::Blue, Sizing::Wrap)},
 }};
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
@@ -137,23 +138,23 @@ constexpr Qt::Alignment kRight = Qt::AlignRight;
 constexpr std::array<LabelRow, 19> kPhoneLabels{{
     {"第一", {540, 288, 492, 252}, Face::PGothic9, Ink::WindowText, kCentred},
     {"第二", {1116, 288, 492, 252}, Face::PGothic9, Ink::WindowText, kCentred},
-    Same("昼間", {90, 675, 465, 285}, Ink::Blue, Sizing::Auto),
-    Same("夜間", {90, 1170, 465, 285}, Ink::Blue, Sizing::Auto),
-    Same("深夜", {90, 1665, 465, 240}, Ink::Blue, Sizing::Auto),
+    PGothic9("昼間", {90, 675, 465, 285}, Ink::Blue, Sizing::Auto),
+    PGothic9("夜間", {90, 1170, 465, 285}, Ink::Blue, Sizing::Auto),
+    PGothic9("深夜", {90, 1665, 465, 240}, Ink::Blue, Sizing::Auto),
     {"秒", {1680, 624, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
     {"秒", {1680, 1104, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
     {"秒", {1680, 1584, 204, 252}, Face::PGothic9, Ink::WindowText, kRight},
-    Same("基準料金(円)", {2064, 636, 1416, 288}),
-    Same("時", {2352, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("分", {2976, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("～", {3216, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("時", {3840, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("分", {4464, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("時", {2352, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("分", {2976, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("～", {3216, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("時", {3840, 1572, 240, 276}, Ink::WindowText, Sizing::Auto),
-    Same("分", {4476, 1620, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("基準料金(円)", {2064, 636, 1416, 288}),
+    PGothic9("時", {2352, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {2976, 1116, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("～", {3216, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("時", {3840, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {4464, 1140, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("時", {2352, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {2976, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("～", {3216, 1632, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("時", {3840, 1572, 240, 276}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {4476, 1620, 240, 276}, Ink::WindowText, Sizing::Auto),
 }};
 
 // Plain single-line boxes around the rows of 電話料金設定.
@@ -166,12 +167,12 @@ constexpr std::array<Box, 4> kPhoneRectangles{{
 
 // ホスト設定(共通): the host night-rate window.
 constexpr std::array<LabelRow, 6> kCommonLabels{{
-    Same("夜間料金適応時間帯", {30, 285, 1620, 180}, Ink::WindowText, Sizing::Auto),
-    Same("時", {765, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
-    Same("分", {1380, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
-    Same("～", {480, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
-    Same("時", {1125, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
-    Same("分", {1740, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("夜間料金適応時間帯", {30, 285, 1620, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("時", {765, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {1380, 600, 180, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("～", {480, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("時", {1125, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
+    PGothic9("分", {1740, 1050, 180, 180}, Ink::WindowText, Sizing::Auto),
 }};
 
 struct ButtonRow {
