@@ -1,0 +1,82 @@
+# Shared by the end-to-end scripts: the real program in a temporary program
+# folder under a real X server. Sourced; expects ZOPTERAN_BIN and ARTIFACTS.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A fresh program folder with a copy of the program (and its help file when built).
+make_program_folder() {
+  PROGRAM_FOLDER=$(mktemp -d)
+  cp "$ZOPTERAN_BIN" "$PROGRAM_FOLDER/zopteran"
+  [[ -n "${ZOPTERAN_HLP:-}" && -f "${ZOPTERAN_HLP}" ]] && cp "$ZOPTERAN_HLP" "$PROGRAM_FOLDER/"
+  export XDG_CONFIG_HOME="$PROGRAM_FOLDER/config"
+  mkdir -p "$ARTIFACTS"
+}
+
+start_program() {
+  # The sanitizer build reports Qt's process-long caches as leaks; leaks are the
+  # unit tests' business here.
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$PROGRAM_FOLDER/zopteran" \
+    >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+  local title=$1 id=""
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "program ended while waiting for '$title'"
+    sleep 0.1
+  done
+  fail "no window '$title'"
+}
+
+# Gives the window the keyboard (there is no window manager to do it).
+focus_window() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# Waits until the program has ended; its exit status in PROGRAM_STATUS.
+wait_exit() {
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      PROGRAM_STATUS=0
+      wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$PROGRAM_PID" 2>/dev/null || true
+  fail "the program did not end"
+}
+
+# Saves the window's picture as $ARTIFACTS/<name>.png.
+screenshot() {
+  local id=$1 name=$2
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$ARTIFACTS/$name.png"
+  SHOT_WIDTH=$WIDTH
+  SHOT_HEIGHT=$HEIGHT
+}
+
+# "r,g,b" of one pixel of a picture.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+expect_pixel() {
+  local image=$1 x=$2 y=$3 want=$4 what=$5 got
+  got=$(pixel "$image" "$x" "$y")
+  [[ "$got" == "$want" ]] || fail "$what at $x,$y is $got, expected $want"
+}
+
+ini_value() {  # file section key
+  awk -v section="[$2]" -v key="$3" '
+    { sub(/\r$/, "") }
+    /^\[/ { current = $0; next }
+    current == section && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
