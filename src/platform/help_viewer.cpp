@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace zopteran::platform {
 
@@ -21,6 +23,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("ゾプテラン ヘルプ");
 constexpr QSize kInitialSize(600, 520);
+constexpr int kMargin = 10;
 
 // A text view that loads nothing on its own: images, style sheets and other
 // documents named by the help file stay unread, so the viewer touches no file
@@ -31,13 +34,17 @@ class HelpText : public QTextBrowser {
 
   QVariant loadResource(int, const QUrl&) override { return {}; }
 
-  // Room below the last line equal to the view's height, so that every
-  // topic, the last one included, can be brought to the top.
-  void updateTailRoom() {
+  // A margin round the text, and room below the last line equal to the
+  // view's height, so that every topic, the last one included, can be
+  // brought to the top.
+  void updateMargins() {
     QTextFrame* root = document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
     const int room = viewport()->height();
-    if (format.bottomMargin() != room) {
+    if (format.bottomMargin() != room || format.topMargin() != kMargin) {
+      format.setTopMargin(kMargin);
+      format.setLeftMargin(kMargin);
+      format.setRightMargin(kMargin);
       format.setBottomMargin(room);
       root->setFrameFormat(format);
     }
@@ -46,17 +53,18 @@ class HelpText : public QTextBrowser {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QTextBrowser::resizeEvent(event);
-    updateTailRoom();
+    updateMargins();
   }
 };
 
-bool HasAnchor(const QTextDocument& document, const QString& name) {
+// The block that holds the anchor `name`; invalid when there is none.
+QTextBlock AnchorBlock(const QTextDocument& document, const QString& name) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
-      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+      if (it.fragment().charFormat().anchorNames().contains(name)) return block;
     }
   }
-  return false;
+  return {};
 }
 
 QString MissingFilePage(const QString& helpFile) {
@@ -127,17 +135,24 @@ class HelpBrowserViewer::Window : public QWidget {
     } else {
       text_->setHtml(MissingFilePage(helpFile));
     }
-    text_->updateTailRoom();
+    text_->updateMargins();
   }
 
   // An unknown topic shows the file from its start, the general topic.
   void goTo(const QString& anchor) {
-    if (loaded_ && HasAnchor(*text_->document(), anchor)) {
-      text_->scrollToAnchor(anchor);
-    } else {
+    const QTextBlock block = loaded_ ? AnchorBlock(*text_->document(), anchor) : QTextBlock();
+    QScrollBar* scroll = text_->verticalScrollBar();
+    if (!block.isValid()) {
       text_->moveCursor(QTextCursor::Start);
-      text_->verticalScrollBar()->setValue(0);
+      scroll->setValue(0);
+      return;
     }
+    // The topic's heading at the top, with the space above it, rather than
+    // its first line flush against the edge.
+    text_->setTextCursor(QTextCursor(block));
+    const QRectF area = text_->document()->documentLayout()->blockBoundingRect(block);
+    const qreal above = std::max(block.blockFormat().topMargin(), qreal(kMargin));
+    scroll->setValue(std::max(0, qRound(area.top() - above)));
   }
 
   // Only "#topic" within this file: a link naming a scheme, another file or

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,15 @@ namespace {
 using ui::testing::AnswerNextModal;
 using ui::testing::UiTest;
 
-// The anchor whose topic heading stands at the top of the view.
+// The first anchor at or below the top edge of the view: the topic shown.
 QString TopicAtTop(QTextBrowser* browser) {
-  const QTextCursor top = browser->cursorForPosition(QPoint(browser->viewport()->width() / 2, 4));
-  for (QTextBlock block = top.block(); block.isValid(); block = block.next()) {
+  QTextDocument* document = browser->document();
+  const int top = browser->verticalScrollBar()->value();
+  QTextBlock block = document->begin();
+  while (block.isValid() && document->documentLayout()->blockBoundingRect(block).bottom() <= top) {
+    block = block.next();
+  }
+  for (; block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QStringList names = it.fragment().charFormat().anchorNames();
       if (!names.isEmpty()) return names.first();
