@@ -20,6 +20,7 @@ QFont SystemFont(bool bold) {
   QFont font(kSystem);
   font.setPointSizeF(13.5);
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
@@ -27,6 +28,7 @@ QFont PGothicFont(double points) {
   QFont font(kPGothic);
   font.setPointSizeF(points);
   font.setWeight(QFont::Normal);
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
