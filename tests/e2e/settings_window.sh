@@ -13,8 +13,9 @@ settei=$(wait_window "ゾプテラン の設定")
 focus_window "$settei"
 screenshot "$settei" settings_window
 shot="$ARTIFACTS/settings_window.png"
-# A corner of the window shows its own background, not the frames'.
-[[ -n $(pixel "$shot" 2 2) ]] || fail "no picture of the settings window"
+expect_pixel "$shot" 2 2 "128,128,128" "grey frame of the low-speed host settings"
+expect_pixel "$shot" 300 200 "128,128,128" "grey phone settings"
+expect_pixel "$shot" 266 30 "255,255,255" "TeisokuYakanRyoukin"
 
 xdotool key ctrl+a
 xdotool type --delay 50 "15"
