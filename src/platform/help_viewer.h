@@ -43,9 +43,9 @@ class HelpBrowserViewer : public HelpViewer {
   // The owner named by the latest call.
   QWidget* owner() const { return owner_; }
 
+ private:
   class Window;
 
- private:
   std::unique_ptr<Window> window_;
   QPointer<QWidget> owner_;
 };
