@@ -80,3 +80,52 @@ ini_value() {  # file section key
     /^\[/ { current = $0; next }
     current == section && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
+
+# How many pixels of a picture have exactly this colour ("#rrggbb").
+count_colour() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Checks that a settings file holds the 44 keys, in their order.
+expect_all_keys() {
+  local ini=$1 got_keys
+  local expected_keys=(
+    "[RYOUKIN]" Top Left FileSize "UnitOption(0)" "UnitOption(1)" "JikokuOption(0)"
+    "JikokuOption(1)" DefTimeJi DefTimeFun "TeisokuTelOption(0)" "TeisokuTelOption(1)"
+    "KousokuTelOption(0)" "KousokuTelOption(1)"
+    "[SETTEI]" Top Left TeisokuHirumaRyoukin TeisokuYakanRyoukin TeisokuOverHead
+    TeisokuTensouSokudo KousokuHirumaRyoukin KousokuYakanRyoukin KousokuOverHead
+    KousokuTensouSokudo DenwaHirumaDai1 DenwaHirumaDai2 DenwaYakanDai1 DenwaYakanDai2
+    DenwaShinyaDai1 DenwaShinyaDai2 DenwaYakanKaishiJi DenwaYakanKaishiFun DenwaYakanSyuuryouJi
+    DenwaYakanSyuuryouFun DenwaShinyaKaishiJi DenwaShinyaKaishiFun DenwaShinyaSyuuryouJi
+    DenwaShinyaSyuuryouFun DenwaKijyunRyoukin HostKijyunByou_Tei HostKijyunByou_Kou
+    HostYakanKaishiJi HostYakanKaishiFun HostYakanSyuuryouJi HostYakanSyuuryouFun
+  )
+  mapfile -t got_keys < <(sed 's/\r$//; s/=.*//' "$ini" | grep -v '^$')
+  [[ "${got_keys[*]}" == "${expected_keys[*]}" ]] || fail "keys in $ini: ${got_keys[*]}"
+  [[ $(grep -c '=' "$ini") -eq 44 ]] || fail "$ini does not hold 44 keys"
+}
+
+# Starts a command as a user who cannot write where the user may not: as
+# root (which ignores permission bits) through the unprivileged "nobody",
+# otherwise as we are. `home` becomes that user's, with a copy of the X
+# server's cookie so the program may still connect.
+start_as_user() {
+  local home=$1 log=$2
+  shift 2
+  local run=()
+  if [[ $(id -u) -eq 0 ]]; then
+    local uid gid
+    uid=$(id -u nobody 2>/dev/null || echo 65534)
+    gid=$(id -g nobody 2>/dev/null || echo 65534)
+    if [[ -n "${XAUTHORITY:-}" && -f "$XAUTHORITY" ]]; then
+      cp "$XAUTHORITY" "$home/.Xauthority"
+      export XAUTHORITY="$home/.Xauthority"
+    fi
+    chown -R "$uid:$gid" "$home"
+    run=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
+  fi
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$log" 2>&1 &
+  PROGRAM_PID=$!
+}
