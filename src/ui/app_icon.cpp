@@ -1,5 +1,7 @@
 #include "ui/app_icon.h"
 
+#include <QCoreApplication>
+
 // Resources of a static library are registered by hand; the macro has to
 // stand outside any namespace.
 static void InitAppIconResources() {
@@ -24,13 +26,20 @@ QPixmap AppIconPixmap() {
 }
 
 QIcon AppIcon() {
-  EnsureResources();
-  QIcon icon;
-  icon.addPixmap(AppIconPixmap());
-  for (int size : {16, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/zopteran/icons/zopteran-%1.png").arg(size), QSize(size, size));
+  // Built once per application and shared: the application and the main
+  // window both carry it, and each build decodes every rendering again. The
+  // pixmaps go with the application object rather than outliving it.
+  static QIcon shared;
+  if (shared.isNull()) {
+    EnsureResources();
+    shared.addPixmap(AppIconPixmap());
+    for (int size : {16, 48, 64, 128, 256}) {
+      shared.addFile(QStringLiteral(":/zopteran/icons/zopteran-%1.png").arg(size),
+                     QSize(size, size));
+    }
+    qAddPostRoutine([] { shared = QIcon(); });
   }
-  return icon;
+  return shared;
 }
 
 }  // namespace zopteran::ui
