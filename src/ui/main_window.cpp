@@ -231,7 +231,11 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (spec.kind) {
     case Kind::Frame: {
-      auto* frame = new QGroupBox(caption, parent);
+      // The title is measured as soon as it is set: in the frame's own face,
+      // not first in the inherited one.
+      auto* frame = new QGroupBox(parent);
+      frame->setFont(FontOf(spec.face));
+      frame->setTitle(caption);
       widget = frame;
       break;
     }
@@ -253,6 +257,7 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
     }
     case Kind::Field: {
       auto* field = new FieldEdit(name, spec.maxLength, /*inputMethod=*/false, parent);
+      field->setFont(FontOf(spec.face));  // the text is laid out as it is set
       field->setText(caption);
       widget = field;
       break;
@@ -262,7 +267,7 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       break;
   }
   widget->setObjectName(name);
-  widget->setFont(FontOf(spec.face));
+  if (spec.kind != Kind::Frame && spec.kind != Kind::Field) widget->setFont(FontOf(spec.face));
   widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
   Colour(widget, spec.kind == Kind::Field ? QPalette::Base : QPalette::Window, spec.background,
          spec.text);

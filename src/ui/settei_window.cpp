@@ -282,9 +282,11 @@ void SetteiWindow::build() {
   std::array<QGroupBox*, kFrameCount> frames{};
   for (int i = 0; i < kFrameCount; ++i) {
     const FrameRow& row = kFrames[i];
-    auto* frame = new QGroupBox(QString::fromUtf8(row.caption), this);
+    // Font before title: a title is measured as soon as it is set.
+    auto* frame = new QGroupBox(this);
     frame->setObjectName(QString::fromUtf8(row.name));
     frame->setFont(PGothicFont(9));
+    frame->setTitle(QString::fromUtf8(row.caption));
     frame->setGeometry(Pixels(row.box));
     FillWith(frame, row.grey ? kGrey : standardBackground);
     frames[i] = frame;
@@ -316,8 +318,8 @@ void SetteiWindow::build() {
     const FieldRow& row = kFields[i];
     auto* edit = new FieldEdit(QString::fromUtf8(row.name), row.maxLength, row.inputMethod,
                                frames[row.frame]);
+    edit->setFont(FontOf(row.face));  // before the text, which is laid out as it is set
     edit->setText(QString::fromUtf8(row.text));
-    edit->setFont(FontOf(row.face));
     Paint(edit, QPalette::Base, QColor(Qt::white));
     edit->setGeometry(Pixels(row.box));
     fields_[i] = edit;
