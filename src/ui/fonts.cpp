@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace zopteran::ui {
@@ -16,20 +17,33 @@ void InstallFontSubstitutions() {
                                        QStringLiteral("Noto Sans CJK JP")});
 }
 
-QFont SystemFont(bool bold) {
-  QFont font(kSystem);
-  font.setPointSizeF(13.5);
-  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+namespace {
+QFont Face(const QString& family, double points, QFont::Weight weight) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setWeight(weight);
   font.setStyleStrategy(QFont::NoFontMerging);
+  return ResolvedForKanji(font);
+}
+}  // namespace
+
+QFont ResolvedForKanji(const QFont& font) {
+  // Without merging, the face a font resolves to serves every script, and it
+  // is chosen for the script of the first text that needs it. Asking for a
+  // kanji first picks a face that has them, and lets every size and weight of
+  // one family share the one fallback search Qt caches per family and
+  // script, instead of searching again for whichever script a caption began
+  // with (kana, kanji, digits).
+  (void)QFontMetricsF(font).inFont(QChar(0x65E5));  // 日
   return font;
 }
 
+QFont SystemFont(bool bold) {
+  return Face(kSystem, 13.5, bold ? QFont::Bold : QFont::Normal);
+}
+
 QFont PGothicFont(double points) {
-  QFont font(kPGothic);
-  font.setPointSizeF(points);
-  font.setWeight(QFont::Normal);
-  font.setStyleStrategy(QFont::NoFontMerging);
-  return font;
+  return Face(kPGothic, points, QFont::Normal);
 }
 
 }  // namespace zopteran::ui

@@ -15,4 +15,8 @@ QFont SystemFont(bool bold = false);
 // "ＭＳ Ｐゴシック" at the given point size, regular weight.
 QFont PGothicFont(double points);
 
+// `font` with its face chosen as SystemFont and PGothicFont choose theirs;
+// for a font derived from them (another size), before its first use.
+QFont ResolvedForKanji(const QFont& font);
+
 }  // namespace zopteran::ui

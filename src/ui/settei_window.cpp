@@ -242,6 +242,7 @@ void ShrinkToFit(QLabel* label) {
   while (font.pointSizeF() > kSmallest &&
          QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
     font.setPointSizeF(font.pointSizeF() - kStep);
+    font = ResolvedForKanji(font);
   }
   label->setFont(font);
 }
