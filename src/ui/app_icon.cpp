@@ -27,13 +27,15 @@ QPixmap AppIconPixmap() {
 
 QIcon AppIcon() {
   // Built once per application and shared: the application and the main
-  // window both carry it, and each build decodes every rendering again. The
-  // pixmaps go with the application object rather than outliving it.
+  // window both carry it. The pixmaps go with the application object rather
+  // than outliving it. Windows carry the 32 × 32 image and a 16 × 16 one for
+  // title bars; the larger renderings are the desktop's, installed with the
+  // desktop entry, and decoding them here only slowed the start.
   static QIcon shared;
   if (shared.isNull()) {
     EnsureResources();
     shared.addPixmap(AppIconPixmap());
-    for (int size : {16, 48, 64, 128, 256}) {
+    for (int size : {16}) {
       shared.addFile(QStringLiteral(":/zopteran/icons/zopteran-%1.png").arg(size),
                      QSize(size, size));
     }

@@ -21,12 +21,11 @@ TEST(AppIconTest, WindowImageIs32By32InAtMost16Colours) {
   EXPECT_LE(colours.size(), 16);
 }
 
-TEST(AppIconTest, IconOffersTheDesktopSizes) {
-  const QIcon icon = AppIcon();
-  const QList<QSize> sizes = icon.availableSizes();
-  for (int size : {16, 32, 48, 256}) {
-    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-  }
+TEST(AppIconTest, WindowIconOffersTitleBarAndWindowSizes) {
+  const QList<QSize> sizes = AppIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_EQ(AppIcon().pixmap(32).toImage(), AppIconPixmap().toImage());
 }
 
 }  // namespace
