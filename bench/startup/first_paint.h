@@ -15,8 +15,10 @@ class QuitAfterFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
-      // Let this paint finish and reach the screen before leaving.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // Let this paint finish and reach the screen before leaving. exit(),
+      // not quit(): quit() would close the windows and so time the
+      // program's shutdown (a settings save) as well.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }

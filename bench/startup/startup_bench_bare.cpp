@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zopteran::ui::InstallFontSubstitutions();
+  zopteran::ui::UseJapaneseApplicationFont();
   QLabel label(QStringLiteral("ゾプテラン"));
   label.setFont(zopteran::ui::PGothicFont(12));
   QuitAfterFirstPaint quit(&label);

@@ -43,6 +43,7 @@ class NoHelp : public zopteran::platform::HelpViewer {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zopteran::ui::InstallFontSubstitutions();
+  zopteran::ui::UseJapaneseApplicationFont();
   QApplication::setWindowIcon(zopteran::ui::AppIcon());
 
   QTemporaryDir folder;

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   zopteran::ui::InstallFontSubstitutions();
+  zopteran::ui::UseJapaneseApplicationFont();
   QApplication::setWindowIcon(zopteran::ui::AppIcon());
 
   zopteran::platform::HelpBrowserViewer helpViewer;

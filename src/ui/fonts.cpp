@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace zopteran::ui {
@@ -36,6 +37,12 @@ QFont ResolvedForKanji(const QFont& font) {
   // with (kana, kanji, digits).
   (void)QFontMetricsF(font).inFont(QChar(0x65E5));  // 日
   return font;
+}
+
+void UseJapaneseApplicationFont() {
+  // The platform's default face has no Japanese, so every menu caption would
+  // send Qt searching fontconfig for a fallback, script by script.
+  QGuiApplication::setFont(PGothicFont(9));
 }
 
 QFont SystemFont(bool bold) {

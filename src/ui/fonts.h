@@ -9,6 +9,11 @@ namespace zopteran::ui {
 // Call once, after the application object exists and before any window.
 void InstallFontSubstitutions();
 
+// Makes "ＭＳ Ｐゴシック" 9 the application's own font, for the menu bar,
+// the buttons that keep the toolkit's face and the help viewer. Call after
+// InstallFontSubstitutions.
+void UseJapaneseApplicationFont();
+
 // "System" at 13.5 points, the face of most fields and captions.
 QFont SystemFont(bool bold = false);
 
