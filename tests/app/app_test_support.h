@@ -77,6 +77,9 @@ class AppTest : public ui::testing::UiTest {
     app_ = std::make_unique<Application>(programFolder().toStdString(),
                                          (folder() + "/config").toStdString(), *viewer_);
     app_->setQuit([this] { ++quits_; });
+    // Midnight, the clock labels' initial reading: a tick of Timer1 cannot
+    // move the time of a calculation with 現  在 chosen.
+    app_->mainWindow().setClock([] { return QTime(0, 0); });
   }
 
   void startApp() {

@@ -13,7 +13,9 @@
 namespace zopteran::ui::testing {
 
 // A shown, active main window whose tariff hook counts the calculations:
-// every run of CalculateCharges takes exactly one tariff snapshot.
+// every run of CalculateCharges takes exactly one tariff snapshot. Its clock
+// stands at midnight, so Timer1 ticking during a slow run leaves the clock
+// labels at their initial "00" and "00".
 class MainWindowTest : public UiTest {
  public:
   void SetUp() override {
@@ -28,6 +30,7 @@ class MainWindowTest : public UiTest {
         .showSettings = [this] { log_.push_back("show"); },
         .shutdown = [this] { log_.push_back("shutdown"); },
     });
+    window_.setClock([] { return QTime(0, 0); });
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
