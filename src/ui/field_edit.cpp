@@ -41,7 +41,9 @@ bool FieldEdit::event(QEvent* event) {
 
 void FieldEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  selectForEntry();
+  // A menu that opened and closed over the field took nothing from it: what
+  // the user had selected stays.
+  if (event->reason() != Qt::PopupFocusReason) selectForEntry();
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -47,7 +47,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kDefault;  // the toolkit's colour for that kind of control
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   Kind kind;
   const char* parent;            // a frame's name, or nullptr for the client area
@@ -63,67 +63,67 @@ struct ControlSpec {
 // after Frame5 so that they lie in front of its lower part.
 const std::array kControls = {
     // The low-speed line.
-    ControlSpec{"Frame6", Kind::Frame, nullptr, 30, 45, 2265, 1815, "低速回線", Face::PGothic12,
-                kCyan, kDefault, 0},
-    ControlSpec{"Label10", Kind::AutoLabel, "Frame6", 90, 270, 1710, 240, "アクセス時間(分)",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"JikanTei", Kind::ValueLabel, "Frame6", 900, 540, 1275, 330, "0", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"Label11", Kind::AutoLabel, "Frame6", 90, 900, 1665, 240, "トータル料金(円)",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"MoneyTei", Kind::ValueLabel, "Frame6", 900, 1170, 1275, 330, "0", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"Label4", Kind::Label, "Frame6", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
-                kDefault, 0},
-    ControlSpec{"TeisokuTelOption(0)", Kind::Option, "Frame6", 540, 1530, 825, 240, "第一",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"TeisokuTelOption(1)", Kind::Option, "Frame6", 1350, 1530, 825, 240, "第二",
-                Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"Frame6", Kind::Frame, nullptr, 30, 45, 2265, 1815, "低速回線", Face::PGothic12,
+               kCyan, kDefault, 0},
+    ControlRow{"Label10", Kind::AutoLabel, "Frame6", 90, 270, 1710, 240, "アクセス時間(分)",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"JikanTei", Kind::ValueLabel, "Frame6", 900, 540, 1275, 330, "0", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"Label11", Kind::AutoLabel, "Frame6", 90, 900, 1665, 240, "トータル料金(円)",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"MoneyTei", Kind::ValueLabel, "Frame6", 900, 1170, 1275, 330, "0", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"Label4", Kind::Label, "Frame6", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
+               kDefault, 0},
+    ControlRow{"TeisokuTelOption(0)", Kind::Option, "Frame6", 540, 1530, 825, 240, "第一",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"TeisokuTelOption(1)", Kind::Option, "Frame6", 1350, 1530, 825, 240, "第二",
+               Face::PGothic12, kCyan, kDefault, 0},
     // The high-speed line, laid out like the low-speed one.
-    ControlSpec{"Frame1", Kind::Frame, nullptr, 2340, 45, 2265, 1815, "高速回線", Face::PGothic12,
-                kCyan, kDefault, 0},
-    ControlSpec{"Label15", Kind::AutoLabel, "Frame1", 90, 270, 1710, 240, "アクセス時間(分)",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"JikanKou", Kind::ValueLabel, "Frame1", 900, 540, 1275, 330, "0", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"Label14", Kind::AutoLabel, "Frame1", 90, 900, 1665, 240, "トータル料金(円)",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"MoneyKou", Kind::ValueLabel, "Frame1", 900, 1170, 1275, 330, "0", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"Label5", Kind::Label, "Frame1", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
-                kDefault, 0},
-    ControlSpec{"KousokuTelOption(0)", Kind::Option, "Frame1", 540, 1530, 825, 240, "第一",
-                Face::PGothic12, kCyan, kDefault, 0},
-    ControlSpec{"KousokuTelOption(1)", Kind::Option, "Frame1", 1350, 1530, 825, 240, "第二",
-                Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"Frame1", Kind::Frame, nullptr, 2340, 45, 2265, 1815, "高速回線", Face::PGothic12,
+               kCyan, kDefault, 0},
+    ControlRow{"Label15", Kind::AutoLabel, "Frame1", 90, 270, 1710, 240, "アクセス時間(分)",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"JikanKou", Kind::ValueLabel, "Frame1", 900, 540, 1275, 330, "0", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"Label14", Kind::AutoLabel, "Frame1", 90, 900, 1665, 240, "トータル料金(円)",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"MoneyKou", Kind::ValueLabel, "Frame1", 900, 1170, 1275, 330, "0", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"Label5", Kind::Label, "Frame1", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
+               kDefault, 0},
+    ControlRow{"KousokuTelOption(0)", Kind::Option, "Frame1", 540, 1530, 825, 240, "第一",
+               Face::PGothic12, kCyan, kDefault, 0},
+    ControlRow{"KousokuTelOption(1)", Kind::Option, "Frame1", 1350, 1530, 825, 240, "第二",
+               Face::PGothic12, kCyan, kDefault, 0},
     // The file size; its unit buttons belong to the window.
-    ControlSpec{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
-                kGreen, kDefault, 0},
-    ControlSpec{"FileSize", Kind::Field, "Frame5", 900, 270, 1230, 420, "0", Face::SystemBold,
-                kWhite, kDefault, 8},
-    ControlSpec{"UnitOption(1)", Kind::Option, nullptr, 585, 2610, 870, 285, "Byte", Face::System,
-                kGreen, kBlue, 0},
-    ControlSpec{"UnitOption(0)", Kind::Option, nullptr, 1530, 2610, 690, 285, "KB", Face::System,
-                kGreen, kBlue, 0},
+    ControlRow{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
+               kGreen, kDefault, 0},
+    ControlRow{"FileSize", Kind::Field, "Frame5", 900, 270, 1230, 420, "0", Face::SystemBold,
+               kWhite, kDefault, 8},
+    ControlRow{"UnitOption(1)", Kind::Option, nullptr, 585, 2610, 870, 285, "Byte", Face::System,
+               kGreen, kBlue, 0},
+    ControlRow{"UnitOption(0)", Kind::Option, nullptr, 1530, 2610, 690, 285, "KB", Face::System,
+               kGreen, kBlue, 0},
     // The time of the access.
-    ControlSpec{"Frame2", Kind::Frame, nullptr, 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻",
-                Face::System, kLightGrey, kDefault, 0},
-    ControlSpec{"JikokuOption(0)", Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
-                Face::System, kLightGrey, kDefault, 0},
-    ControlSpec{"JikokuOption(1)", Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
-                Face::System, kLightGrey, kDefault, 0},
-    ControlSpec{"TimeH", Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, "00", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
-                kLightGrey, kBlack, 0},
-    ControlSpec{"TimeM", Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, "00", Face::System,
-                kLightYellow, kDefault, 0},
-    ControlSpec{"DefTimeJi", Kind::Field, "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold,
-                kWhite, kDefault, 2},
-    ControlSpec{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
-                kLightGrey, kDefault, 0},
-    ControlSpec{"DefTimeFun", Kind::Field, "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold,
-                kWhite, kDefault, 2},
+    ControlRow{"Frame2", Kind::Frame, nullptr, 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻", Face::System,
+               kLightGrey, kDefault, 0},
+    ControlRow{"JikokuOption(0)", Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
+               Face::System, kLightGrey, kDefault, 0},
+    ControlRow{"JikokuOption(1)", Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
+               Face::System, kLightGrey, kDefault, 0},
+    ControlRow{"TimeH", Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, "00", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
+               kLightGrey, kBlack, 0},
+    ControlRow{"TimeM", Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, "00", Face::System,
+               kLightYellow, kDefault, 0},
+    ControlRow{"DefTimeJi", Kind::Field, "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold,
+               kWhite, kDefault, 2},
+    ControlRow{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
+               kLightGrey, kDefault, 0},
+    ControlRow{"DefTimeFun", Kind::Field, "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold,
+               kWhite, kDefault, 2},
 };
 
 struct OptionGroup {
@@ -225,16 +225,16 @@ void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& b
   widget->setAutoFillBackground(true);
 }
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-  const QString name = QString::fromUtf8(spec.name);
-  const QString caption = QString::fromUtf8(spec.caption);
+QWidget* Create(const ControlRow& row, QWidget* parent) {
+  const QString name = QString::fromUtf8(row.name);
+  const QString caption = QString::fromUtf8(row.caption);
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (row.kind) {
     case Kind::Frame: {
       // The title is measured as soon as it is set: in the frame's own face,
       // not first in the inherited one.
       auto* frame = new QGroupBox(parent);
-      frame->setFont(FontOf(spec.face));
+      frame->setFont(FontOf(row.face));
       frame->setTitle(caption);
       widget = frame;
       break;
@@ -243,7 +243,7 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
     case Kind::AutoLabel:
     case Kind::ValueLabel: {
       auto* label = new QLabel(caption, parent);
-      if (spec.kind == Kind::ValueLabel) {
+      if (row.kind == Kind::ValueLabel) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -256,8 +256,8 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case Kind::Field: {
-      auto* field = new FieldEdit(name, spec.maxLength, /*inputMethod=*/false, parent);
-      field->setFont(FontOf(spec.face));  // the text is laid out as it is set
+      auto* field = new FieldEdit(name, row.maxLength, /*inputMethod=*/false, parent);
+      field->setFont(FontOf(row.face));  // the text is laid out as it is set
       field->setText(caption);
       widget = field;
       break;
@@ -267,11 +267,11 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       break;
   }
   widget->setObjectName(name);
-  if (spec.kind != Kind::Frame && spec.kind != Kind::Field) widget->setFont(FontOf(spec.face));
-  widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-  Colour(widget, spec.kind == Kind::Field ? QPalette::Base : QPalette::Window, spec.background,
-         spec.text);
-  if (spec.kind == Kind::AutoLabel) widget->adjustSize();
+  if (row.kind != Kind::Frame && row.kind != Kind::Field) widget->setFont(FontOf(row.face));
+  widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+  Colour(widget, row.kind == Kind::Field ? QPalette::Base : QPalette::Window, row.background,
+         row.text);
+  if (row.kind == Kind::AutoLabel) widget->adjustSize();
   return widget;
 }
 
@@ -304,11 +304,11 @@ void MainWindow::build() {
   auto* style = new WindowStyle;
   style->setParent(this);
   QHash<QString, QWidget*> frames;
-  for (const auto& spec : kControls) {
-    QWidget* parent = spec.parent ? frames.value(QString::fromUtf8(spec.parent)) : client;
-    QWidget* widget = Create(spec, parent);
-    if (spec.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
-    if (spec.kind == Kind::Option || spec.kind == Kind::Frame) widget->setStyle(style);
+  for (const auto& row : kControls) {
+    QWidget* parent = row.parent ? frames.value(QString::fromUtf8(row.parent)) : client;
+    QWidget* widget = Create(row, parent);
+    if (row.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
+    if (row.kind == Kind::Option || row.kind == Kind::Frame) widget->setStyle(style);
   }
 
   for (const auto& group : kOptionGroups) {
