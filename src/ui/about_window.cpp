@@ -1,6 +1,5 @@
 #include "ui/about_window.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -77,7 +76,7 @@ QRect ToRect(const Box& box) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : ButtonOnlyDialog(parent) {
   build();
   // Its design place for the first showing; Qt keeps the place across
   // hiding, so later showings come up where the user left it.
@@ -136,15 +135,9 @@ void AboutWindow::build() {
   connect(back_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutWindow::reject() {}
-
 void AboutWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) back_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 }  // namespace zopteran::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/button_only_dialog.h"
 
 class QPushButton;
 
@@ -9,18 +9,14 @@ namespace zopteran::ui {
 // The about window `About`: the program's icon, name, version and notes in a
 // grey tool window, shown modally; 戻る is the only way out. It is built
 // once and only hidden afterwards, so it comes back where the user left it.
-class AboutWindow : public QDialog {
+class AboutWindow : public ButtonOnlyDialog {
   Q_OBJECT
 
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
- public slots:
-  void reject() override;  // Esc: there is no cancel button
-
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();

@@ -1,8 +1,8 @@
 #include "ui/err_form.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <cmath>
 #include <limits>
 
@@ -47,7 +47,7 @@ std::int16_t RememberedEdge(double twips) {
   return static_cast<std::int16_t>(whole);
 }
 
-ErrForm::ErrForm(QWidget* parent) : QDialog(parent) {
+ErrForm::ErrForm(QWidget* parent) : ButtonOnlyDialog(parent) {
   build();
   // Load: the window goes where the last 了解 of the run left it, which for
   // the first message is the screen's top-left corner.
@@ -96,18 +96,12 @@ void ErrForm::acknowledge() {
   accept();
 }
 
-void ErrForm::reject() {}
-
 void ErrForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The window system's own show events (un-minimising, say) are no new message.
   if (event->spontaneous()) return;
   button_->setFocus(Qt::ActiveWindowFocusReason);
   Beep();
-}
-
-void ErrForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 }  // namespace zopteran::ui

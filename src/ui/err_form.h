@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+
+#include "ui/button_only_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ std::int16_t RememberedEdge(double twips);
 // failed calculation and the button 了解, the only way out. It beeps each
 // time it comes up and, for the rest of the run, comes back where the user
 // left it.
-class ErrForm : public QDialog {
+class ErrForm : public ButtonOnlyDialog {
   Q_OBJECT
 
  public:
@@ -31,12 +32,8 @@ class ErrForm : public QDialog {
   std::int16_t rememberedLeft() const { return errFormLeft_; }
   std::int16_t rememberedTop() const { return errFormTop_; }
 
- public slots:
-  void reject() override;  // Esc: there is no cancel button
-
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();

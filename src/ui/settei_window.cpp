@@ -1,7 +1,6 @@
 #include "ui/settei_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -266,7 +265,7 @@ QLabel* MakeLabel(const LabelRow& row, QWidget* parent) {
 
 // ---- the window -------------------------------------------------------------
 
-SetteiWindow::SetteiWindow(QWidget* parent) : QDialog(parent, kWindowFlags) {
+SetteiWindow::SetteiWindow(QWidget* parent) : ButtonOnlyDialog(parent, kWindowFlags) {
   build();
   wire();
 }
@@ -373,15 +372,6 @@ void SetteiWindow::discardEdits() {
   if (load_) load_();
   if (save_) save_();
   done(QDialog::Rejected);
-}
-
-// Esc has no action: there is no cancel button.
-void SetteiWindow::reject() {}
-
-// The fields are the store of the tariffs for the whole run, so no close
-// request (Alt+F4, the window manager) may take the window away.
-void SetteiWindow::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 calc::TariffSettings SetteiWindow::tariffSnapshot() const {

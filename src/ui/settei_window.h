@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 #include <array>
 #include <functional>
 #include <string_view>
 
 #include "calc/tariff_settings.h"
+#include "ui/button_only_dialog.h"
 #include "ui/field_edit.h"
 
 namespace zopteran::ui {
@@ -15,7 +15,7 @@ namespace zopteran::ui {
 // store of the tariffs for the whole run, and the buttons ？, 中止 and 記憶.
 // It is created once, hidden, and only ever hidden again afterwards: Esc and
 // close requests are refused, so the fields never lose their texts.
-class SetteiWindow : public QDialog {
+class SetteiWindow : public ButtonOnlyDialog {
   Q_OBJECT
 
  public:
@@ -32,14 +32,8 @@ class SetteiWindow : public QDialog {
   // 記憶 (or Enter in a field): save(); hide.  中止: load(); save(); hide.
   void setStoreActions(std::function<void()> save, std::function<void()> load);
 
- public slots:
-  void reject() override;
-
  signals:
   void helpRequested(int context);
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zopteran::ui {
+
+// A modal window that only its own buttons put away: Esc does nothing (there
+// is no cancel button) and a close request from the window system (Alt+F4,
+// a title-bar box the window manager adds anyway) is refused, so the window
+// and what it holds stay until a button hides it.
+class ButtonOnlyDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+ public slots:
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace zopteran::ui
