@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "main_window_test_support.h"
+#include "ui/field_edit.h"
 
 namespace zopteran::ui::testing {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, SettingsCommandSavesShowsThenCalculates) {
   EXPECT_EQ(log_, (std::vector<std::string>{"save", "show", "calc"}));
 }
 
-TEST_F(MainWindowTest, QuitMenuAndCloseBoxBothRunTheShutdown) {
+TEST_F(MainWindowTest, QuitMenuRunsTheShutdownAndPutsTheWindowAway) {
   ClickMenuBarItem(window_, "Quit_Menu");
   EXPECT_EQ(log_, std::vector<std::string>{"shutdown"});
   EXPECT_FALSE(window_.isVisible());
@@ -194,17 +195,61 @@ TEST_F(MainWindowTest, HelpMenuItemAsksForTheGeneralTopic) {
   EXPECT_EQ(help.at(0).at(0).toInt(), 1000);
 }
 
-TEST_F(MainWindowTest, EnterNeverLeavesALineBreak) {
-  for (const char* name : {"FileSize", "DefTimeJi", "DefTimeFun"}) {
-    focus(name);
-    auto* field = find<QLineEdit>(name);
-    field->setText("1");
-    field->setCursorPosition(1);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTest::keyClick(field, Qt::Key_Enter);
-    EXPECT_EQ(field->text(), "1") << name;
+// Counts the key presses that get past a field to its parent.
+class KeyProbe : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++presses;
+    return false;
   }
+  int presses = 0;
+};
+
+struct EnterKey {
+  const char* name;
+  const char* field;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterKey& row, std::ostream* os) {
+  *os << row.name;
 }
+
+class EnterKeyTest : public MainWindowTest, public ::testing::WithParamInterface<EnterKey> {};
+
+// Enter (carriage return, from either key) is the field's own: consumed
+// there, never passed on to the window, the text untouched, and reported
+// once per key.
+TEST_P(EnterKeyTest, IsConsumedByTheFieldAndReportedOnce) {
+  const EnterKey& row = GetParam();
+  focus(row.field);
+  auto* field = find<FieldEdit>(row.field);
+  QSignalSpy reported(field, &FieldEdit::enterPressed);
+  KeyProbe probe;
+  field->parentWidget()->installEventFilter(&probe);
+  field->setText("12");
+  field->setCursorPosition(1);
+  for (int press = 1; press <= 2; ++press) {
+    QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &event);
+    EXPECT_TRUE(event.isAccepted()) << "press " << press;
+    EXPECT_EQ(reported.count(), press);
+  }
+  EXPECT_EQ(probe.presses, 0);
+  EXPECT_EQ(field->text(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, EnterKeyTest,
+    ::testing::Values(
+        EnterKey{"ReturnInFileSize", "FileSize", Qt::Key_Return, Qt::NoModifier},
+        EnterKey{"KeypadEnterInFileSize", "FileSize", Qt::Key_Enter, Qt::KeypadModifier},
+        EnterKey{"ReturnInDefTimeJi", "DefTimeJi", Qt::Key_Return, Qt::NoModifier},
+        EnterKey{"KeypadEnterInDefTimeJi", "DefTimeJi", Qt::Key_Enter, Qt::KeypadModifier},
+        EnterKey{"ReturnInDefTimeFun", "DefTimeFun", Qt::Key_Return, Qt::NoModifier},
+        EnterKey{"KeypadEnterInDefTimeFun", "DefTimeFun", Qt::Key_Enter, Qt::KeypadModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zopteran::ui::testing
