@@ -171,19 +171,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, LoadPosition,
                            return std::string(info.param.name);
                          });
 
-TEST_F(LoadSave, GroupStoredBothTrueEndsWithButtonOne) {
-  WriteBytes(iniPath(), "[RYOUKIN]\nTeisokuTelOption(0)=True\nTeisokuTelOption(1)=True\n");
-  LoadSettings(windows, location());
-  EXPECT_FALSE(windows.options["TeisokuTelOption(0)"]);
-  EXPECT_TRUE(windows.options["TeisokuTelOption(1)"]);
+// Both keys of one option group; button 0 is set before button 1, and only
+// setting a button on clears its partner.
+struct GroupCase {
+  const char* name;
+  const char* stored0;
+  const char* stored1;
+  bool chosen0;  // afterwards
+  bool chosen1;
+};
+void PrintTo(const GroupCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(LoadSave, GroupStoredBothFalseEndsWithNeither) {
-  WriteBytes(iniPath(), "[RYOUKIN]\nTeisokuTelOption(0)=False\nTeisokuTelOption(1)=False\n");
+class LoadGroup : public LoadSave, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(LoadGroup, EndsWithTheButtonsTheKeysLeave) {
+  const GroupCase& c = GetParam();
+  WriteBytes(iniPath(), std::string("[RYOUKIN]\nTeisokuTelOption(0)=") + c.stored0 +
+                            "\nTeisokuTelOption(1)=" + c.stored1 + "\n");
   LoadSettings(windows, location());
-  EXPECT_FALSE(windows.options["TeisokuTelOption(0)"]);
-  EXPECT_FALSE(windows.options["TeisokuTelOption(1)"]);
+  EXPECT_EQ(windows.options["TeisokuTelOption(0)"], c.chosen0);
+  EXPECT_EQ(windows.options["TeisokuTelOption(1)"], c.chosen1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LoadGroup,
+    ::testing::Values(GroupCase{"AsSavedButtonZero", "True", "False", true, false},
+                      GroupCase{"AsSavedButtonOne", "False", "True", false, true},
+                      GroupCase{"BothTrueEndsWithButtonOne", "True", "True", false, true},
+                      GroupCase{"BothFalseEndsWithNeither", "False", "False", false, false}),
+    [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadSave, BadValueNoLongerEndsTheLoad) {
   std::string file = kDesignFile;
