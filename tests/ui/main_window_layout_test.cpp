@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -67,6 +68,148 @@ TEST_F(MainWindowTest, OnlyTheElevenFocusableControlsCarryAHelpContext) {
   }
   EXPECT_EQ(carriers.size(), 11);
   EXPECT_FALSE(window_.property("helpContext").isValid());
+}
+
+// ---- every control as laid out: one row per control ----
+
+enum class Face { PGothic12, System, SystemBold };
+enum class Look {
+  Plain,
+  AutoSized,  // takes the size of its caption
+  Value,      // bordered, right-aligned
+  Field,      // right-aligned
+};
+
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kLightGrey(192, 192, 192);
+const QColor kLightYellow(255, 255, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kAnyText;  // the toolkit's own text colour
+
+struct ControlLayout {
+  const char* name;
+  const char* parent;            // "client" is the window's client area
+  int left, top, width, height;  // twips
+  const char* caption;
+  Face face;
+  QColor background;
+  QColor text;
+  Look look;
+};
+
+void PrintTo(const ControlLayout& row, std::ostream* os) {
+  *os << row.name;
+}
+
+QString CaptionOf(QWidget* widget) {
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text();
+  return QStringLiteral("<no caption: %1>").arg(widget->metaObject()->className());
+}
+
+class ControlLayoutTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<ControlLayout> {};
+
+TEST_P(ControlLayoutTest, StandsWhereItsRowSaysWithItsCaptionFaceAndColours) {
+  const ControlLayout& row = GetParam();
+  QWidget* widget = find(row.name);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->parentWidget(), nullptr);
+  EXPECT_EQ(widget->parentWidget()->objectName(), row.parent);
+  EXPECT_EQ(CaptionOf(widget), QString::fromUtf8(row.caption));
+
+  const QRect designed(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
+  if (row.look == Look::AutoSized) {
+    EXPECT_EQ(widget->pos(), designed.topLeft());
+    EXPECT_EQ(widget->size(), widget->sizeHint());
+  } else {
+    EXPECT_EQ(widget->geometry(), designed);
+  }
+
+  const QFont font = widget->font();
+  EXPECT_EQ(font.family(), row.face == Face::PGothic12 ? "ＭＳ Ｐゴシック" : "System");
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), row.face == Face::PGothic12 ? 12.0 : 13.5);
+  EXPECT_EQ(font.bold(), row.face == Face::SystemBold);
+
+  EXPECT_TRUE(widget->autoFillBackground());
+  EXPECT_EQ(widget->palette().color(widget->backgroundRole()), row.background);
+  if (row.text.isValid()) {
+    EXPECT_EQ(widget->palette().color(widget->foregroundRole()), row.text);
+  }
+
+  const bool rightAligned = row.look == Look::Value || row.look == Look::Field;
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    EXPECT_EQ(label->alignment().testFlag(Qt::AlignRight), rightAligned);
+    EXPECT_EQ(label->frameWidth() > 0, row.look == Look::Value);
+  }
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    EXPECT_TRUE(rightAligned);
+    EXPECT_TRUE(field->alignment().testFlag(Qt::AlignRight));
+  }
+}
+
+// clang-format off
+const ControlLayout kControlLayouts[] = {
+    {"Frame6", "client", 30, 45, 2265, 1815, "低速回線", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"Frame1", "client", 2340, 45, 2265, 1815, "高速回線", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"Frame5", "client", 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System, kGreen, kAnyText, Look::Plain},
+    {"Frame2", "client", 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻", Face::System, kLightGrey, kAnyText, Look::Plain},
+    // The low-speed line.
+    {"Label10", "Frame6", 90, 270, 1710, 240, "アクセス時間(分)", Face::PGothic12, kCyan, kAnyText, Look::AutoSized},
+    {"JikanTei", "Frame6", 900, 540, 1275, 330, "0", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"Label11", "Frame6", 90, 900, 1665, 240, "トータル料金(円)", Face::PGothic12, kCyan, kAnyText, Look::AutoSized},
+    {"MoneyTei", "Frame6", 900, 1170, 1275, 330, "0", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"Label4", "Frame6", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"TeisokuTelOption(0)", "Frame6", 540, 1530, 825, 240, "第一", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"TeisokuTelOption(1)", "Frame6", 1350, 1530, 825, 240, "第二", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    // The high-speed line.
+    {"Label15", "Frame1", 90, 270, 1710, 240, "アクセス時間(分)", Face::PGothic12, kCyan, kAnyText, Look::AutoSized},
+    {"JikanKou", "Frame1", 900, 540, 1275, 330, "0", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"Label14", "Frame1", 90, 900, 1665, 240, "トータル料金(円)", Face::PGothic12, kCyan, kAnyText, Look::AutoSized},
+    {"MoneyKou", "Frame1", 900, 1170, 1275, 330, "0", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"Label5", "Frame1", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"KousokuTelOption(0)", "Frame1", 540, 1530, 825, 240, "第一", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    {"KousokuTelOption(1)", "Frame1", 1350, 1530, 825, 240, "第二", Face::PGothic12, kCyan, kAnyText, Look::Plain},
+    // The file size; the unit buttons are the window's own.
+    {"FileSize", "Frame5", 900, 270, 1230, 420, "0", Face::SystemBold, kWhite, kAnyText, Look::Field},
+    {"UnitOption(1)", "client", 585, 2610, 870, 285, "Byte", Face::System, kGreen, QColor(0, 0, 255), Look::Plain},
+    {"UnitOption(0)", "client", 1530, 2610, 690, 285, "KB", Face::System, kGreen, QColor(0, 0, 255), Look::Plain},
+    // The time of the access.
+    {"JikokuOption(0)", "Frame2", 45, 315, 1050, 285, "現  在", Face::System, kLightGrey, kAnyText, Look::Plain},
+    {"JikokuOption(1)", "Frame2", 45, 675, 1050, 285, "別時刻", Face::System, kLightGrey, kAnyText, Look::Plain},
+    {"TimeH", "Frame2", 1305, 225, 375, 375, "00", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"Label3", "Frame2", 1710, 270, 105, 285, ":", Face::System, kLightGrey, QColor(0, 0, 0), Look::AutoSized},
+    {"TimeM", "Frame2", 1800, 225, 375, 375, "00", Face::System, kLightYellow, kAnyText, Look::Value},
+    {"DefTimeJi", "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold, kWhite, kAnyText, Look::Field},
+    {"Label2", "Frame2", 1710, 675, 105, 285, ":", Face::System, kLightGrey, kAnyText, Look::AutoSized},
+    {"DefTimeFun", "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold, kWhite, kAnyText, Look::Field},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlLayoutTest, ::testing::ValuesIn(kControlLayouts),
+                         [](const ::testing::TestParamInfo<ControlLayout>& info) {
+                           std::string name =
+                               info.param.name;  // "UnitOption(1)" becomes "UnitOption1"
+                           std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+                           return name;
+                         });
+
+// The table leaves out no control of the client area.
+TEST_F(MainWindowTest, TheControlTableNamesEveryWidgetOfTheClientArea) {
+  QStringList tabled;
+  for (const ControlLayout& row : kControlLayouts) tabled << row.name;
+  QStringList present;
+  for (auto* widget : window_.centralWidget()->findChildren<QWidget*>()) {
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+      present << widget->objectName();
+    }
+  }
+  tabled.sort();
+  present.sort();
+  EXPECT_EQ(present, tabled);
 }
 
 struct FieldRule {
