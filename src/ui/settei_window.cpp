@@ -246,7 +246,7 @@ void ShrinkToFit(QLabel* label) {
   label->setFont(font);
 }
 
-QLabel* MakeLabel(const LabelRow& row, QWidget* parent) {
+QLabel* MakeLabel(const LabelRow& row, QWidget* parent, std::vector<SizedLabel>& toSize) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(QString::fromUtf8(row.caption));
@@ -256,14 +256,31 @@ QLabel* MakeLabel(const LabelRow& row, QWidget* parent) {
   if (row.ink == Ink::Blue) Paint(label, QPalette::WindowText, kBlue);
   label->setWordWrap(row.sizing == Sizing::Wrap);
   label->setGeometry(Pixels(row.box));
-  if (row.sizing == Sizing::Auto) label->adjustSize();
-  if (row.sizing == Sizing::Fixed) ShrinkToFit(label);
+  if (row.sizing != Sizing::Wrap) toSize.push_back({label, row.sizing == Sizing::Auto});
   return label;
 }
 
 }  // namespace
 
 // ---- the window -------------------------------------------------------------
+
+// Sizing a caption means laying it out in its face. The window is built at
+// start-up but first shown much later, if at all, so that work waits for the
+// first showing (the polish would not do: showing the main window polishes
+// this window as its child).
+bool SetteiWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !toSize_.empty()) {
+    for (const SizedLabel& sized : toSize_) {
+      if (sized.toCaption) {
+        sized.label->adjustSize();
+      } else {
+        ShrinkToFit(sized.label);
+      }
+    }
+    toSize_.clear();
+  }
+  return ButtonOnlyDialog::event(event);
+}
 
 SetteiWindow::SetteiWindow(QWidget* parent) : ButtonOnlyDialog(parent, kWindowFlags) {
   build();
@@ -295,11 +312,11 @@ void SetteiWindow::build() {
   // Labels first, then the unfilled rectangles, whose lines would otherwise
   // be hidden under the column headings, then the fields above both.
   for (const HostLabelRow& row : kHostLabels) {
-    MakeLabel(row.teisoku, frames[kFrame5]);
-    MakeLabel(row.kousoku, frames[kFrame1]);
+    MakeLabel(row.teisoku, frames[kFrame5], toSize_);
+    MakeLabel(row.kousoku, frames[kFrame1], toSize_);
   }
-  for (const LabelRow& row : kPhoneLabels) MakeLabel(row, frames[kFrame6]);
-  for (const LabelRow& row : kCommonLabels) MakeLabel(row, frames[kFrame7]);
+  for (const LabelRow& row : kPhoneLabels) MakeLabel(row, frames[kFrame6], toSize_);
+  for (const LabelRow& row : kCommonLabels) MakeLabel(row, frames[kFrame7], toSize_);
   for (const Box& box : kPhoneRectangles) {
     auto* rectangle = new QFrame(frames[kFrame6]);
     rectangle->setFrameStyle(QFrame::Box | QFrame::Plain);

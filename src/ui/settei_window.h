@@ -4,12 +4,22 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "calc/tariff_settings.h"
 #include "ui/button_only_dialog.h"
 #include "ui/field_edit.h"
 
+class QLabel;
+
 namespace zopteran::ui {
+
+// A caption whose box is fitted once its face is in use: sized to the
+// caption (toCaption) or the face shrunk until the caption fits the box.
+struct SizedLabel {
+  QLabel* label;
+  bool toCaption;
+};
 
 // The settings window `Settei`: the 29 tariff fields, which are the live
 // store of the tariffs for the whole run, and the buttons ？, 中止 and 記憶.
@@ -35,6 +45,9 @@ class SetteiWindow : public ButtonOnlyDialog {
  signals:
   void helpRequested(int context);
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void build();
   void wire();
@@ -47,6 +60,7 @@ class SetteiWindow : public ButtonOnlyDialog {
   QPushButton* kakikomi_ = nullptr;
   std::function<void()> save_;
   std::function<void()> load_;
+  std::vector<SizedLabel> toSize_;  // captions sized at the first polish
 };
 
 }  // namespace zopteran::ui

@@ -330,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetteiWindowTest, EveryCaptionFitsItsControl) {
+  showActive();  // captions are fitted to their boxes when the window first shows
   for (auto* label : window_.findChildren<QLabel*>()) {
     const QFontMetrics metrics(label->font());
     const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
