@@ -4,6 +4,45 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# However the script ends: the program stopped if it still runs, and the
+# temporary program folder removed. The screenshots stay in $ARTIFACTS, and
+# after a failure so does the program's output.
+end_of_script() {
+  local status=$?
+  if [[ -n "${PROGRAM_PID:-}" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    for _ in $(seq 1 20); do
+      kill -0 "$PROGRAM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+  fi
+  if [[ -n "${PROGRAM_FOLDER:-}" && -d "$PROGRAM_FOLDER" ]]; then
+    if ((status != 0)) && [[ -f "$PROGRAM_FOLDER/stdout.log" && -n "${ARTIFACTS:-}" ]]; then
+      cp "$PROGRAM_FOLDER/stdout.log" "$ARTIFACTS/$(basename "$0" .sh)_program.log" || true
+    fi
+    rm -rf "$PROGRAM_FOLDER" || true
+  fi
+  return 0
+}
+trap end_of_script EXIT
+
+# Runs a command every 0.1 s until it succeeds or `seconds` (whole seconds)
+# have passed; returns its status from the last try. For checks on what the
+# program does in its own time, such as painting or answering a key. The
+# command must not call fail.
+retry() {
+  local seconds=$1 end
+  shift
+  end=$(($(date +%s%N) + seconds * 1000000000))
+  while true; do
+    if "$@"; then return 0; fi
+    (($(date +%s%N) < end)) || return 1
+    sleep 0.1
+  done
+}
+
 # A fresh program folder with a copy of the program (and its help file when built).
 make_program_folder() {
   PROGRAM_FOLDER=$(mktemp -d)
@@ -45,6 +84,7 @@ wait_exit() {
     if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
       PROGRAM_STATUS=0
       wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+      PROGRAM_PID=""
       return 0
     fi
     sleep 0.1
@@ -53,10 +93,10 @@ wait_exit() {
   fail "the program did not end"
 }
 
-# Saves the window's picture as $ARTIFACTS/<name>.png.
+# Saves the window's picture as $ARTIFACTS/<name>.png, as it stands: a check
+# on a picture of a window that may still be painting goes through retry.
 screenshot() {
   local id=$1 name=$2
-  sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$id")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$ARTIFACTS/$name.png"
   SHOT_WIDTH=$WIDTH
@@ -72,6 +112,27 @@ expect_pixel() {
   local image=$1 x=$2 y=$3 want=$4 what=$5 got
   got=$(pixel "$image" "$x" "$y")
   [[ "$got" == "$want" ]] || fail "$what at $x,$y is $got, expected $want"
+}
+
+# Pixel checks of one picture, each "x y r,g,b what", with y counted from
+# row `top`: pixels_hold tells whether all hold, expect_pixels fails the
+# script at the first that does not.
+pixels_hold() {
+  local image=$1 top=$2 row x y want what
+  shift 2
+  for row in "$@"; do
+    read -r x y want what <<<"$row"
+    [[ "$(pixel "$image" "$x" $((top + y)))" == "$want" ]] || return 1
+  done
+}
+
+expect_pixels() {
+  local image=$1 top=$2 row x y want what
+  shift 2
+  for row in "$@"; do
+    read -r x y want what <<<"$row"
+    expect_pixel "$image" "$x" $((top + y)) "$want" "$what"
+  done
 }
 
 ini_value() {  # file section key

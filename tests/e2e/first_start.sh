@@ -9,46 +9,41 @@ start_program
 main=$(wait_window "ゾプテラン")
 [[ -f "$ini" ]] || fail "no settings file after start-up"
 
-expected_keys=(
-  "[RYOUKIN]" Top Left FileSize "UnitOption(0)" "UnitOption(1)" "JikokuOption(0)"
-  "JikokuOption(1)" DefTimeJi DefTimeFun "TeisokuTelOption(0)" "TeisokuTelOption(1)"
-  "KousokuTelOption(0)" "KousokuTelOption(1)"
-  "[SETTEI]" Top Left TeisokuHirumaRyoukin TeisokuYakanRyoukin TeisokuOverHead
-  TeisokuTensouSokudo KousokuHirumaRyoukin KousokuYakanRyoukin KousokuOverHead
-  KousokuTensouSokudo DenwaHirumaDai1 DenwaHirumaDai2 DenwaYakanDai1 DenwaYakanDai2
-  DenwaShinyaDai1 DenwaShinyaDai2 DenwaYakanKaishiJi DenwaYakanKaishiFun DenwaYakanSyuuryouJi
-  DenwaYakanSyuuryouFun DenwaShinyaKaishiJi DenwaShinyaKaishiFun DenwaShinyaSyuuryouJi
-  DenwaShinyaSyuuryouFun DenwaKijyunRyoukin HostKijyunByou_Tei HostKijyunByou_Kou
-  HostYakanKaishiJi HostYakanKaishiFun HostYakanSyuuryouJi HostYakanSyuuryouFun
-)
-mapfile -t got_keys < <(sed 's/\r$//; s/=.*//' "$ini" | grep -v '^$')
-[[ "${got_keys[*]}" == "${expected_keys[*]}" ]] ||
-  fail "keys in the new file: ${got_keys[*]}"
-[[ $(grep -c '=' "$ini") -eq 44 ]] || fail "the new file does not hold 44 keys"
+expect_all_keys "$ini"
 [[ $(ini_value "$ini" RYOUKIN Top) == 4635 && $(ini_value "$ini" RYOUKIN Left) == 1710 ]] ||
   fail "design position not stored"
 
 # The main window's picture and its colours: the client area is the last
 # 199 rows, below the menu bar.
-screenshot "$main" main_window
 shot="$ARTIFACTS/main_window.png"
-top=$((SHOT_HEIGHT - 199))
-expect_pixel "$shot" 154 $((top + 60)) "255,255,128" "window background"
-expect_pixel "$shot" 142 $((top + 63)) "0,255,255" "Frame6"
-expect_pixel "$shot" 296 $((top + 63)) "0,255,255" "Frame1"
-expect_pixel "$shot" 22 $((top + 166)) "0,255,0" "Frame5"
-expect_pixel "$shot" 236 $((top + 190)) "192,192,192" "Frame2"
-expect_pixel "$shot" 72 $((top + 49)) "255,255,128" "JikanTei"
+main_pixels=(
+  "154 60 255,255,128 window background"
+  "142 63 0,255,255 Frame6"
+  "296 63 0,255,255 Frame1"
+  "22 166 0,255,0 Frame5"
+  "236 190 192,192,192 Frame2"
+  "72 49 255,255,128 JikanTei"
+)
+main_window_painted() {
+  screenshot "$main" main_window
+  top=$((SHOT_HEIGHT - 199))
+  pixels_hold "$shot" "$top" "${main_pixels[@]}"
+}
+retry 5 main_window_painted || true  # expect_pixels names what is wrong
+expect_pixels "$shot" "$top" "${main_pixels[@]}"
 
 # FileSize has the focus: a new size and Enter change the results.
 focus_window "$main"
 results_before=$(convert "$shot" -crop "85x22+62+$((top + 39))" +repage ppm:- | md5sum)
 xdotool type --delay 50 "500000"
 xdotool key Return
-screenshot "$main" main_window_after_enter
-results_after=$(convert "$ARTIFACTS/main_window_after_enter.png" \
-  -crop "85x22+62+$((top + 39))" +repage ppm:- | md5sum)
-[[ "$results_before" != "$results_after" ]] || fail "the results did not change after Enter"
+results_changed() {
+  screenshot "$main" main_window_after_enter
+  results_after=$(convert "$ARTIFACTS/main_window_after_enter.png" \
+    -crop "85x22+62+$((top + 39))" +repage ppm:- | md5sum)
+  [[ "$results_before" != "$results_after" ]]
+}
+retry 5 results_changed || fail "the results did not change after Enter"
 
 # 終了 by its access key: saved, and the process is gone.
 xdotool key alt+q

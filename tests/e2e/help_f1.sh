@@ -39,17 +39,18 @@ xdotool search --onlyvisible --name "^${help_title}\$" >/dev/null 2>&1 &&
 # FileSize has the focus at start; F1 there.
 xdotool key F1
 viewer=$(wait_window "$help_title")
-screenshot "$viewer" help_f1
-[[ $(top_topic "$ARTIFACTS/help_f1.png") == 4000 ]] ||
+shows_topic() {  # shot-name topic
+  screenshot "$viewer" "$1"
+  [[ $(top_topic "$ARTIFACTS/$1.png") == "$2" ]]
+}
+retry 5 shows_topic help_f1 4000 ||
   fail "F1 in FileSize shows topic $(top_topic "$ARTIFACTS/help_f1.png"), expected 4000"
 
 # ヘルプ (Ctrl+H) in the same run brings the general topic to the top, which
 # shows the colours tell the topics apart.
 focus_window "$main"
 xdotool key ctrl+h
-sleep 0.3
-screenshot "$viewer" help_ctrl_h
-[[ $(top_topic "$ARTIFACTS/help_ctrl_h.png") == 1000 ]] ||
+retry 5 shows_topic help_ctrl_h 1000 ||
   fail "ヘルプ shows topic $(top_topic "$ARTIFACTS/help_ctrl_h.png"), expected 1000"
 
 # 終了 from the main window: the program ends, the help window with it (a

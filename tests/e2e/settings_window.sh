@@ -11,21 +11,24 @@ focus_window "$main"
 xdotool key alt+c
 settei=$(wait_window "ゾプテラン の設定")
 focus_window "$settei"
-screenshot "$settei" settings_window
 shot="$ARTIFACTS/settings_window.png"
-expect_pixel "$shot" 2 2 "128,128,128" "grey frame of the low-speed host settings"
-expect_pixel "$shot" 300 200 "128,128,128" "grey phone settings"
-expect_pixel "$shot" 266 30 "255,255,255" "TeisokuYakanRyoukin"
+settei_pixels=(
+  "2 2 128,128,128 grey frame of the low-speed host settings"
+  "300 200 128,128,128 grey phone settings"
+  "266 30 255,255,255 TeisokuYakanRyoukin"
+)
+settei_painted() {
+  screenshot "$settei" settings_window
+  pixels_hold "$shot" 0 "${settei_pixels[@]}"
+}
+retry 5 settei_painted || true  # expect_pixels names what is wrong
+expect_pixels "$shot" 0 "${settei_pixels[@]}"
 
 xdotool key ctrl+a
 xdotool type --delay 50 "15"
 xdotool key Return
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1 &&
-  fail "Enter in a field did not put the settings window away"
+settei_gone() { ! xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1; }
+retry 5 settei_gone || fail "Enter in a field did not put the settings window away"
 [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 15 ]] ||
   fail "the edit was not kept: $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin)"
 
