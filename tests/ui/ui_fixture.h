@@ -41,7 +41,11 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs 
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, timeoutMs, answer, settled]() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
+    if (modal && modal->isVisible() && !modal->isActiveWindow()) {
+      // Keys and focus only reach the window once it is the active one, as
+      // the user's would; ask for that and look again at the next tick.
+      QApplication::setActiveWindow(modal);
+    } else if (modal && modal->isVisible()) {
       timer->stop();
       timer->deleteLater();
       // Settled before answering: a window the answer itself opens is the
