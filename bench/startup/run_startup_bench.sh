@@ -12,7 +12,7 @@ done
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
   set -e
-  hyperfine --warmup 5 --runs 40 -N --export-markdown /tmp/zopteran-startup.md '$bare' '$program'
+  hyperfine --warmup 10 --runs 100 -N --export-markdown /tmp/zopteran-startup.md '$bare' '$program'
   for exe in '$bare' '$program'; do
     for i in 1 2 3 4 5; do /usr/bin/time -f '%M' \"\$exe\" 2>&1 >/dev/null | tail -1; done |
       sort -n | sed -n 3p | xargs printf '%s peak RSS (median of 5): %s KiB\n' \"\$(basename \$exe)\"
