@@ -2,6 +2,11 @@
 # folder under a real X server. Sourced; expects ZOPTERAN_BIN and ARTIFACTS.
 set -euo pipefail
 
+# Window titles and settings texts are Japanese: xdotool's title patterns,
+# grep and awk only match them in a UTF-8 locale, which a bare CI shell may
+# not have.
+export LC_ALL=C.UTF-8
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # However the script ends: the program stopped if it still runs, and the
