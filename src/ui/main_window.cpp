@@ -59,43 +59,52 @@ struct ControlRow {
   int maxLength;  // fields only
 };
 
-// In creation order, which is also the drawing order: the unit buttons come
-// after Frame5 so that they lie in front of its lower part.
+// The two line frames, low-speed first; both hold the same controls.
+struct LineFrame {
+  const char* name;
+  int left;  // twips; both frames stand at top 45 and measure 2265 × 1815
+  const char* caption;
+  bool teisoku;
+};
+
+const std::array kLineFrames = {
+    LineFrame{"Frame6", 30, "低速回線", true},
+    LineFrame{"Frame1", 2340, "高速回線", false},
+};
+
+// One row per control of a line frame, with its name in the low-speed frame
+// and in the high-speed frame; positions are relative to the frame.
+struct LineFrameRow {
+  const char* teisoku;
+  const char* kousoku;
+  Kind kind;
+  int left, top, width, height;  // twips
+  const char* caption;
+  Face face;
+  QColor background;
+};
+
+const std::array kLineFrameRows = {
+    LineFrameRow{"Label10", "Label15", Kind::AutoLabel, 90, 270, 1710, 240, "アクセス時間(分)",
+                 Face::PGothic12, kCyan},
+    LineFrameRow{"JikanTei", "JikanKou", Kind::ValueLabel, 900, 540, 1275, 330, "0", Face::System,
+                 kLightYellow},
+    LineFrameRow{"Label11", "Label14", Kind::AutoLabel, 90, 900, 1665, 240, "トータル料金(円)",
+                 Face::PGothic12, kCyan},
+    LineFrameRow{"MoneyTei", "MoneyKou", Kind::ValueLabel, 900, 1170, 1275, 330, "0", Face::System,
+                 kLightYellow},
+    LineFrameRow{"Label4", "Label5", Kind::Label, 45, 1530, 510, 240, "電話", Face::PGothic12,
+                 kCyan},
+    LineFrameRow{"TeisokuTelOption(0)", "KousokuTelOption(0)", Kind::Option, 540, 1530, 825, 240,
+                 "第一", Face::PGothic12, kCyan},
+    LineFrameRow{"TeisokuTelOption(1)", "KousokuTelOption(1)", Kind::Option, 1350, 1530, 825, 240,
+                 "第二", Face::PGothic12, kCyan},
+};
+
+// The rest of the client area, after the line frames, in creation order,
+// which is also the drawing order: the unit buttons come after Frame5 so that
+// they lie in front of its lower part.
 const std::array kControls = {
-    // The low-speed line.
-    ControlRow{"Frame6", Kind::Frame, nullptr, 30, 45, 2265, 1815, "低速回線", Face::PGothic12,
-               kCyan, kDefault, 0},
-    ControlRow{"Label10", Kind::AutoLabel, "Frame6", 90, 270, 1710, 240, "アクセス時間(分)",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"JikanTei", Kind::ValueLabel, "Frame6", 900, 540, 1275, 330, "0", Face::System,
-               kLightYellow, kDefault, 0},
-    ControlRow{"Label11", Kind::AutoLabel, "Frame6", 90, 900, 1665, 240, "トータル料金(円)",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"MoneyTei", Kind::ValueLabel, "Frame6", 900, 1170, 1275, 330, "0", Face::System,
-               kLightYellow, kDefault, 0},
-    ControlRow{"Label4", Kind::Label, "Frame6", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
-               kDefault, 0},
-    ControlRow{"TeisokuTelOption(0)", Kind::Option, "Frame6", 540, 1530, 825, 240, "第一",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"TeisokuTelOption(1)", Kind::Option, "Frame6", 1350, 1530, 825, 240, "第二",
-               Face::PGothic12, kCyan, kDefault, 0},
-    // The high-speed line, laid out like the low-speed one.
-    ControlRow{"Frame1", Kind::Frame, nullptr, 2340, 45, 2265, 1815, "高速回線", Face::PGothic12,
-               kCyan, kDefault, 0},
-    ControlRow{"Label15", Kind::AutoLabel, "Frame1", 90, 270, 1710, 240, "アクセス時間(分)",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"JikanKou", Kind::ValueLabel, "Frame1", 900, 540, 1275, 330, "0", Face::System,
-               kLightYellow, kDefault, 0},
-    ControlRow{"Label14", Kind::AutoLabel, "Frame1", 90, 900, 1665, 240, "トータル料金(円)",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"MoneyKou", Kind::ValueLabel, "Frame1", 900, 1170, 1275, 330, "0", Face::System,
-               kLightYellow, kDefault, 0},
-    ControlRow{"Label5", Kind::Label, "Frame1", 45, 1530, 510, 240, "電話", Face::PGothic12, kCyan,
-               kDefault, 0},
-    ControlRow{"KousokuTelOption(0)", Kind::Option, "Frame1", 540, 1530, 825, 240, "第一",
-               Face::PGothic12, kCyan, kDefault, 0},
-    ControlRow{"KousokuTelOption(1)", Kind::Option, "Frame1", 1350, 1530, 825, 240, "第二",
-               Face::PGothic12, kCyan, kDefault, 0},
     // The file size; its unit buttons belong to the window.
     ControlRow{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
                kGreen, kDefault, 0},
@@ -304,12 +313,21 @@ void MainWindow::build() {
   auto* style = new WindowStyle;
   style->setParent(this);
   QHash<QString, QWidget*> frames;
-  for (const auto& row : kControls) {
+  auto add = [&](const ControlRow& row) {
     QWidget* parent = row.parent ? frames.value(QString::fromUtf8(row.parent)) : client;
     QWidget* widget = Create(row, parent);
     if (row.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
     if (row.kind == Kind::Option || row.kind == Kind::Frame) widget->setStyle(style);
+  };
+  for (const LineFrame& frame : kLineFrames) {
+    add({frame.name, Kind::Frame, nullptr, frame.left, 45, 2265, 1815, frame.caption,
+         Face::PGothic12, kCyan, kDefault, 0});
+    for (const LineFrameRow& row : kLineFrameRows) {
+      add({frame.teisoku ? row.teisoku : row.kousoku, row.kind, frame.name, row.left, row.top,
+           row.width, row.height, row.caption, row.face, row.background, kDefault, 0});
+    }
   }
+  for (const ControlRow& row : kControls) add(row);
 
   for (const auto& group : kOptionGroups) {
     auto* first = control<OptionButton>(group.index0);
