@@ -34,36 +34,22 @@ grep -qE ' \./usr/bin/zopteran -> \.\./lib/zopteran/zopteran$' <<<"$contents" ||
 
 user_home=$(mktemp -d)
 installed=0
-cleanup() {
+script_cleanup() {
   if ((installed)); then
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -q zopteran >"$ARTIFACTS/apt-remove.log" 2>&1 ||
       echo "apt-get remove failed, see $ARTIFACTS/apt-remove.log" >&2
   fi
   rm -rf "$user_home"
 }
-trap cleanup EXIT
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$ARTIFACTS/apt-install.log" 2>&1 ||
   { cat "$ARTIFACTS/apt-install.log" >&2; fail "apt-get install"; }
 installed=1
 [[ $(readlink -f /usr/bin/zopteran) == /usr/lib/zopteran/zopteran ]] ||
   fail "/usr/bin/zopteran does not lead to /usr/lib/zopteran/zopteran"
-before=$(ls -la --time-style=full-iso /usr/lib/zopteran)
-
 # The user's own configuration folder, by its default place.
-start_as_user "$user_home" "$user_home/zopteran.log" \
+quit_installed_program "$user_home" "$user_home/.config/zopteran/ZOPTERAN.INI" /usr/lib/zopteran \
   env -u XDG_CONFIG_HOME HOME="$user_home" /usr/bin/zopteran
-main=$(wait_window "ゾプテラン")
-focus_window "$main"
-xdotool key alt+q
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
-
-ini="$user_home/.config/zopteran/ZOPTERAN.INI"
-[[ -f "$ini" ]] || fail "no settings file in the user's ~/.config/zopteran"
-expect_all_keys "$ini"
-[[ "$(ls -la --time-style=full-iso /usr/lib/zopteran)" == "$before" ]] ||
-  fail "the program folder changed: $(ls -la /usr/lib/zopteran)"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q zopteran >"$ARTIFACTS/apt-remove.log" 2>&1 ||
   { cat "$ARTIFACTS/apt-remove.log" >&2; fail "apt-get remove"; }

@@ -29,8 +29,11 @@ end_of_script() {
     fi
     rm -rf "$PROGRAM_FOLDER" || true
   fi
+  if declare -F script_cleanup >/dev/null; then script_cleanup || true; fi
   return 0
 }
+# A script with its own clean-up defines script_cleanup; it runs after the
+# program has been stopped, so replacing this trap is never needed.
 trap end_of_script EXIT
 
 # Runs a command every 0.1 s until it succeeds or `seconds` (whole seconds)
@@ -194,4 +197,24 @@ start_as_user() {
   fi
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$log" 2>&1 &
   PROGRAM_PID=$!
+}
+
+# Starts an installed program as the test user, ends it with 終了 (Alt+Q) and
+# checks that its settings went to `ini` with all 44 keys while the program
+# folder stayed exactly as it was.
+# Usage: quit_installed_program <home> <ini> <program folder> <command...>
+quit_installed_program() {
+  local home=$1 ini=$2 folder=$3 before
+  shift 3
+  before=$(ls -la --time-style=full-iso "$folder")
+  start_as_user "$home" "$home/zopteran.log" "$@"
+  focus_window "$(wait_window "ゾプテラン")"
+  xdotool key alt+q
+  wait_exit
+  [[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+  [[ -f "$ini" ]] || fail "no settings file at $ini"
+  expect_all_keys "$ini"
+  [[ ! -e "$folder/ZOPTERAN.INI" ]] || fail "a settings file in the program folder"
+  [[ "$(ls -la --time-style=full-iso "$folder")" == "$before" ]] ||
+    fail "the program folder changed: $(ls -la "$folder")"
 }

@@ -9,11 +9,10 @@ mkdir -p "$ARTIFACTS"
 
 prefix=$(mktemp -d)
 user_home=$(mktemp -d)
-cleanup() {
+script_cleanup() {
   chmod -R u+w "$prefix" 2>/dev/null || true
   rm -rf "$prefix" "$user_home"
 }
-trap cleanup EXIT
 
 cmake --install "$ZOPTERAN_BUILD_DIR" --prefix "$prefix" >"$ARTIFACTS/installed_program_install.log"
 program_folder="$prefix/lib/zopteran"
@@ -23,20 +22,6 @@ program_folder="$prefix/lib/zopteran"
   fail "bin/zopteran is not a relative link"
 chmod 755 "$prefix"
 chmod a-w "$program_folder"
-before=$(ls -la --time-style=full-iso "$program_folder")
-
-start_as_user "$user_home" "$user_home/zopteran.log" \
+quit_installed_program "$user_home" "$user_home/config/zopteran/ZOPTERAN.INI" "$program_folder" \
   env HOME="$user_home" XDG_CONFIG_HOME="$user_home/config" "$prefix/bin/zopteran"
-main=$(wait_window "ゾプテラン")
-focus_window "$main"
-xdotool key alt+q
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
-
-ini="$user_home/config/zopteran/ZOPTERAN.INI"
-[[ -f "$ini" ]] || fail "no settings file in the user's configuration folder"
-expect_all_keys "$ini"
-[[ ! -e "$program_folder/ZOPTERAN.INI" ]] || fail "a settings file in the program folder"
-[[ "$(ls -la --time-style=full-iso "$program_folder")" == "$before" ]] ||
-  fail "the program folder changed: $(ls -la "$program_folder")"
 echo "installed program: ok"
