@@ -1,28 +1,28 @@
 #include "ui/app_icon.h"
 
 #include <QCoreApplication>
-
-// Resources of a static library are registered by hand; the macro has to
-// stand outside any namespace.
-static void InitAppIconResources() {
-  Q_INIT_RESOURCE(app_icon);
-}
+#include <QImage>
+#include <cstdint>
 
 namespace zopteran::ui {
 
 namespace {
-void EnsureResources() {
-  static const bool registered = [] {
-    InitAppIconResources();
-    return true;
-  }();
-  (void)registered;
+
+#include "ui/icons/window_icon_pixels.inc"
+
+// The images are compiled in rather than read from files: the first image
+// read of a run makes Qt look through its image-format plugins, which cost
+// more than everything else the icon needs.
+QPixmap PixmapOf(const std::uint32_t* pixels, int size) {
+  const QImage image(reinterpret_cast<const uchar*>(pixels), size, size,
+                     size * int(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+  return QPixmap::fromImage(image);  // a deep copy; the array stays read-only
 }
+
 }  // namespace
 
 QPixmap AppIconPixmap() {
-  EnsureResources();
-  return QPixmap(QStringLiteral(":/zopteran/icons/zopteran-32.xpm"));
+  return PixmapOf(kWindowIcon32, kWindowIcon32Size);
 }
 
 QIcon AppIcon() {
@@ -30,15 +30,11 @@ QIcon AppIcon() {
   // window both carry it. The pixmaps go with the application object rather
   // than outliving it. Windows carry the 32 × 32 image and a 16 × 16 one for
   // title bars; the larger renderings are the desktop's, installed with the
-  // desktop entry, and decoding them here only slowed the start.
+  // desktop entry.
   static QIcon shared;
   if (shared.isNull()) {
-    EnsureResources();
     shared.addPixmap(AppIconPixmap());
-    for (int size : {16}) {
-      shared.addFile(QStringLiteral(":/zopteran/icons/zopteran-%1.png").arg(size),
-                     QSize(size, size));
-    }
+    shared.addPixmap(PixmapOf(kWindowIcon16, kWindowIcon16Size));
     qAddPostRoutine([] { shared = QIcon(); });
   }
   return shared;

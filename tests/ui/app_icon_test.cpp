@@ -28,5 +28,17 @@ TEST(AppIconTest, WindowIconOffersTitleBarAndWindowSizes) {
   EXPECT_EQ(AppIcon().pixmap(32).toImage(), AppIconPixmap().toImage());
 }
 
+TEST(AppIconTest, TitleBarImageIsTheDesktopsSixteenPixelRendering) {
+  // The compiled-in pixels and the installed PNG come from one drawing; a
+  // redrawn icon must regenerate both. Compared premultiplied, the form a
+  // pixmap keeps, so half-covered edge pixels compare exactly.
+  const QImage installed = QImage(QStringLiteral(ZOPTERAN_ICON_16_PNG))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ASSERT_FALSE(installed.isNull());
+  const QImage windowImage =
+      AppIcon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(windowImage, installed);
+}
+
 }  // namespace
 }  // namespace zopteran::ui

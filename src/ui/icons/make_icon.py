@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program icon from one list of shapes into every file the program
-and the desktop use: a 32 x 32 XPM in the 16 standard colours for the windows,
-an SVG, and antialiased PNGs for the desktop. Standard library only, so the
+and the desktop use: the window images (32 x 32 in the 16 standard colours,
+and an antialiased 16 x 16 for title bars) as pixel arrays the program
+compiles in, so that no image is decoded at start-up, and an SVG and
+antialiased PNGs for the desktop. Standard library only, so the
 icon can be redrawn on any build machine: `python3 make_icon.py` in this folder.
 
 The picture: a sheet of paper with a blue arrow pointing down (a download),
@@ -10,7 +12,7 @@ and in front of it a gold coin with a yen sign (what the download costs).
 import struct
 import zlib
 
-# The 16 standard colours; the XPM uses only these.
+# The 16 standard colours; the 32 x 32 window image uses only these.
 PALETTE = {
     "black": (0, 0, 0), "maroon": (128, 0, 0), "green": (0, 128, 0),
     "olive": (128, 128, 0), "navy": (0, 0, 128), "purple": (128, 0, 128),
@@ -85,27 +87,12 @@ def colour_at(x, y):
     return found
 
 
-def write_xpm(path):
-    rows = [[colour_at(px + 0.5, py + 0.5) for px in range(32)] for py in range(32)]
-    used = sorted({c for row in rows for c in row if c})
-    codes = {name: chr(ord("a") + i) for i, name in enumerate(used)}
-    lines = ["/* XPM */", "static const char* const zopteran_xpm[] = {",
-             f'"32 32 {len(used) + 1} 1",', '"  c None",']
-    for name in used:
-        r, g, b = PALETTE[name]
-        lines.append(f'"{codes[name]} c #{r:02X}{g:02X}{b:02X}",')
-    body = ['"' + "".join(codes[c] if c else " " for c in row) + '"' for row in rows]
-    lines.append(",\n".join(body))
-    lines.append("};")
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
-
-
-def write_png(path, size, samples=4):
+def antialiased(size, samples=4):
+    """Rows of (r, g, b, a) for the picture drawn at size x size."""
     scale = 32.0 / size
-    raw = bytearray()
+    rows = []
     for py in range(size):
-        raw.append(0)
+        row = []
         for px in range(size):
             acc = [0, 0, 0, 0]
             for sy in range(samples):
@@ -120,10 +107,48 @@ def write_png(path, size, samples=4):
                         acc[3] += 1
             n = acc[3]
             if n:
-                raw += bytes((acc[0] // n, acc[1] // n, acc[2] // n,
-                              255 * n // (samples * samples)))
+                row.append((acc[0] // n, acc[1] // n, acc[2] // n, 255 * n // (samples * samples)))
             else:
-                raw += bytes(4)
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def pixel_art():
+    """Rows of (r, g, b, a) for the 32 x 32 picture in the 16 colours."""
+    rows = []
+    for py in range(32):
+        row = []
+        for px in range(32):
+            name = colour_at(px + 0.5, py + 0.5)
+            row.append(PALETTE[name] + (255,) if name else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def write_pixels(path):
+    """The window images as 0xAARRGGBB words, row by row, for QImage::Format_ARGB32."""
+    out = ["// Drawn by make_icon.py; edit the shapes there and run it again.",
+           "// The program's window images as 0xAARRGGBB words, row by row.", ""]
+    for name, rows in (("kWindowIcon32", pixel_art()), ("kWindowIcon16", antialiased(16))):
+        size = len(rows)
+        out.append(f"inline constexpr int {name}Size = {size};")
+        out.append(f"inline constexpr std::uint32_t {name}[{size} * {size}] = {{")
+        for row in rows:
+            words = ", ".join(f"0x{a:02X}{r:02X}{g:02X}{b:02X}" for r, g, b, a in row)
+            out.append(f"    {words},")
+        out.append("};")
+        out.append("")
+    with open(path, "w") as f:
+        f.write("\n".join(out))
+
+
+def write_png(path, size):
+    raw = bytearray()
+    for row in antialiased(size):
+        raw.append(0)
+        for pixel in row:
+            raw += bytes(pixel)
 
     def chunk(kind, data):
         body = kind + data
@@ -155,7 +180,7 @@ def write_svg(path):
 
 
 if __name__ == "__main__":
-    write_xpm("zopteran-32.xpm")
+    write_pixels("window_icon_pixels.inc")
     write_svg("zopteran.svg")
     for size in (16, 48, 64, 128, 256):
         write_png(f"zopteran-{size}.png", size)
