@@ -7,8 +7,7 @@
 #include "app/application.h"
 #include "first_paint.h"
 #include "platform/help_viewer.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -42,9 +41,7 @@ class NoHelp : public zopteran::platform::HelpViewer {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  zopteran::ui::InstallFontSubstitutions();
-  zopteran::ui::UseJapaneseApplicationFont();
-  QApplication::setWindowIcon(zopteran::ui::AppIcon());
+  zopteran::ui::SetUpApplication();
 
   QTemporaryDir folder;
   if (!folder.isValid()) return 1;
@@ -55,5 +52,7 @@ int main(int argc, char** argv) {
   zopteran::app::Application program(programFolder, programFolder + "/config", help);
   QuitAfterFirstPaint quit(&program.mainWindow());
   program.start();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  folder.remove();
+  EndRun(code);
 }

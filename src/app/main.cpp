@@ -5,14 +5,11 @@
 #include "platform/folders.h"
 #include "platform/help_viewer.h"
 #include "platform/program_path.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
+#include "ui/application_setup.h"
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
-  zopteran::ui::InstallFontSubstitutions();
-  zopteran::ui::UseJapaneseApplicationFont();
-  QApplication::setWindowIcon(zopteran::ui::AppIcon());
+  zopteran::ui::SetUpApplication();
 
   zopteran::platform::HelpBrowserViewer helpViewer;
   zopteran::app::Application application(zopteran::platform::ProgramFolder(),

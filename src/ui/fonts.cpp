@@ -1,40 +1,80 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QStringList>
 
 namespace zopteran::ui {
 
 namespace {
+
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kSystem = QStringLiteral("System");
-}  // namespace
 
-void InstallFontSubstitutions() {
-  QFont::insertSubstitutions(kPGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                        QStringLiteral("Noto Sans CJK JP")});
-  QFont::insertSubstitutions(kSystem, {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                                       QStringLiteral("Noto Sans CJK JP")});
+QStringList PGothicStandIns() {
+  return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+          QStringLiteral("Noto Sans CJK JP")};
 }
 
-namespace {
+QStringList SystemStandIns() {
+  return {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+          QStringLiteral("Noto Sans CJK JP")};
+}
+
+// The two families are chosen once per run. Asking Qt for a family the
+// system lacks sends it through fontconfig's whole fallback list before the
+// substitutions are even tried, once for each family and script.
+struct WindowFamilies {
+  QString pGothic;
+  QString system;
+};
+
+const WindowFamilies& Families() {
+  static const WindowFamilies families = [] {
+    const QStringList installed = QFontDatabase::families();
+    return WindowFamilies{ChooseFamily(kPGothic, PGothicStandIns(), installed),
+                          ChooseFamily(kSystem, SystemStandIns(), installed)};
+  }();
+  return families;
+}
+
 QFont Face(const QString& family, double points, QFont::Weight weight) {
   QFont font(family);
   font.setPointSizeF(points);
   font.setWeight(weight);
   font.setStyleStrategy(QFont::NoFontMerging);
+  // The windows are laid out with the faces' design widths, which hinting
+  // leaves alone; at these sizes it would only snap the strokes of the
+  // glyphs, a difference hard to see, for about a third of all the work the
+  // first paint puts into text.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return ResolvedForKanji(font);
 }
+
 }  // namespace
+
+QString ChooseFamily(const QString& design, const QStringList& standIns,
+                     const QStringList& installed) {
+  if (installed.contains(design, Qt::CaseInsensitive)) return design;
+  for (const QString& standIn : standIns) {
+    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+  }
+  return design;
+}
+
+void InstallFontSubstitutions() {
+  // For the texts that still name the design's faces, such as the help file.
+  QFont::insertSubstitutions(kPGothic, PGothicStandIns());
+  QFont::insertSubstitutions(kSystem, SystemStandIns());
+}
 
 QFont ResolvedForKanji(const QFont& font) {
   // Without merging, the face a font resolves to serves every script, and it
   // is chosen for the script of the first text that needs it. Asking for a
-  // kanji first picks a face that has them, and lets every size and weight of
-  // one family share the one fallback search Qt caches per family and
-  // script, instead of searching again for whichever script a caption began
-  // with (kana, kanji, digits).
+  // kanji first picks a face that has them, where the family had to be left
+  // to Qt's fallback search, and lets every size and weight of one family
+  // share that one search instead of searching again for whichever script a
+  // caption began with (kana, kanji, digits).
   (void)QFontMetricsF(font).inFont(QChar(0x65E5));  // 日
   return font;
 }
@@ -46,11 +86,11 @@ void UseJapaneseApplicationFont() {
 }
 
 QFont SystemFont(bool bold) {
-  return Face(kSystem, 13.5, bold ? QFont::Bold : QFont::Normal);
+  return Face(Families().system, 13.5, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont PGothicFont(double points) {
-  return Face(kPGothic, points, QFont::Normal);
+  return Face(Families().pGothic, points, QFont::Normal);
 }
 
 }  // namespace zopteran::ui

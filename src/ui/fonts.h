@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <QStringList>
 
 namespace zopteran::ui {
 
@@ -23,5 +25,12 @@ QFont PGothicFont(double points);
 // `font` with its face chosen as SystemFont and PGothicFont choose theirs;
 // for a font derived from them (another size), before its first use.
 QFont ResolvedForKanji(const QFont& font);
+
+// The family a window font asks for: the design's own name when the system
+// has it, otherwise the first of its stand-ins that is installed, otherwise
+// the design's name again, for Qt to find a fallback. `installed` is the
+// font database's family list.
+QString ChooseFamily(const QString& design, const QStringList& standIns,
+                     const QStringList& installed);
 
 }  // namespace zopteran::ui

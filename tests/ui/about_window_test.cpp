@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui_fixture.h"
 
@@ -41,7 +42,7 @@ TEST_P(AboutLabelTest, StandsWithItsTextAndFont) {
   }
   EXPECT_EQ(label->geometry(),
             TwipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
-  EXPECT_EQ(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(label->font().family(), PGothicFont(12).family());
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
   EXPECT_FALSE(label->font().bold());
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);

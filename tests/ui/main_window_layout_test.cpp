@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "main_window_test_support.h"
+#include "ui/fonts.h"
 
 namespace zopteran::ui::testing {
 namespace {
@@ -130,7 +131,8 @@ TEST_P(ControlLayoutTest, StandsWhereItsRowSaysWithItsCaptionFaceAndColours) {
   }
 
   const QFont font = widget->font();
-  EXPECT_EQ(font.family(), row.face == Face::PGothic12 ? "ＭＳ Ｐゴシック" : "System");
+  EXPECT_EQ(font.family(),
+            row.face == Face::PGothic12 ? PGothicFont(12).family() : SystemFont().family());
   EXPECT_DOUBLE_EQ(font.pointSizeF(), row.face == Face::PGothic12 ? 12.0 : 13.5);
   EXPECT_EQ(font.bold(), row.face == Face::SystemBold);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/fonts.h"
 #include "ui_fixture.h"
 
 // Readable failure messages for the Qt values compared below.
@@ -107,7 +108,7 @@ TEST_P(SetteiFieldTest, IsBuiltAsLaidOut) {
   EXPECT_EQ(edit->maxLength(), c.maxLength);
   EXPECT_EQ(edit->selectionLength(), c.maxLength);
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
-  EXPECT_EQ(edit->font().family(), "System");
+  EXPECT_EQ(edit->font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(edit->font().pointSizeF(), 13.5);
   EXPECT_EQ(edit->font().bold(), c.bold);
   EXPECT_EQ(edit->inputMethodQuery(Qt::ImEnabled).toBool(), c.inputMethod);
@@ -218,7 +219,7 @@ TEST_F(SetteiWindowTest, IsAFixedToolWindowWithoutBoxes) {
   }
   EXPECT_EQ(window_.palette().color(QPalette::Window), QColor(128, 128, 128));
   EXPECT_TRUE(window_.autoFillBackground());
-  EXPECT_EQ(window_.font().family(), "System");
+  EXPECT_EQ(window_.font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(window_.font().pointSizeF(), 13.5);
   EXPECT_FALSE(window_.isVisible());
 }
@@ -283,7 +284,7 @@ TEST_P(SetteiFrameTest, CarriesItsCaptionAndLabels) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->title(), QString::fromUtf8(c.caption));
   EXPECT_EQ(frame->geometry(), c.pixels);
-  EXPECT_EQ(frame->font().family(), "ＭＳ Ｐゴシック");
+  EXPECT_EQ(frame->font().family(), PGothicFont(9).family());
   EXPECT_DOUBLE_EQ(frame->font().pointSizeF(), 9);
   EXPECT_EQ(frame->palette().color(QPalette::Window) == QColor(128, 128, 128), c.grey);
 
@@ -392,7 +393,7 @@ TEST_P(SetteiButtonTest, SitsBelowTheCommonFrameInBoldSystem) {
   EXPECT_EQ(button->parentWidget(), &window_);
   EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
   EXPECT_EQ(button->geometry(), c.pixels);
-  EXPECT_EQ(button->font().family(), "System");
+  EXPECT_EQ(button->font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 13.5);
   EXPECT_TRUE(button->font().bold());
   EXPECT_EQ(button->property("helpContext").toInt(), 10000);
