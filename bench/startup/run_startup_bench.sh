@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
-# Times the real start-up against the bare Qt window, side by side in one
-# hyperfine run under a private Xvfb, and reads the peak memory of each.
+# Times the real start-up against the bare Qt window with hyperfine under a
+# private Xvfb, and reads the peak memory of each.
+#
+# A shared machine drifts in speed over a minute, and hyperfine runs all of
+# one command before the other, so one long run can favour either side. The
+# runs are therefore split into rounds that alternate which command goes
+# first; each round gives a ratio of medians, and the median of those is the
+# figure to quote.
 # Usage: bench/startup/run_startup_bench.sh [build folder, default build/release]
+# Environment: ROUNDS (default 10), RUNS per command and round (default 10).
 set -euo pipefail
 build=${1:-build/release}
+rounds=${ROUNDS:-10}
+runs=${RUNS:-10}
 program=$build/bench/startup/startup_bench_program
 bare=$build/bench/startup/startup_bench_bare
 for tool in hyperfine xvfb-run /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install hyperfine xvfb time)"; exit 1; }
 done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
   set -e
-  hyperfine --warmup 10 --runs 100 -N --export-markdown /tmp/zopteran-startup.md '$bare' '$program'
+  for round in \$(seq 1 $rounds); do
+    if (( round % 2 )); then order=('$bare' '$program'); else order=('$program' '$bare'); fi
+    hyperfine --warmup 5 --runs $runs -N --style none --export-csv '$work'/round\$round.csv \"\${order[@]}\" >/dev/null
+  done
   for exe in '$bare' '$program'; do
     for i in 1 2 3 4 5; do /usr/bin/time -f '%M' \"\$exe\" 2>&1 >/dev/null | tail -1; done |
       sort -n | sed -n 3p | xargs printf '%s peak RSS (median of 5): %s KiB\n' \"\$(basename \$exe)\"
   done
 "
+# Each CSV: command,mean,stddev,median,user,system,min,max (seconds).
+for csv in "$work"/round*.csv; do
+  awk -F, -v bare="$bare" 'NR > 1 { if ($1 == bare) b = $4; else p = $4 }
+    END { printf "%.4f %.1f %.1f\n", p / b, b * 1000, p * 1000 }' "$csv"
+done | sort -n | awk '
+  { ratio[NR] = $1; printf "round: bare %5.1f ms, program %5.1f ms, program / bare %.3f\n", $2, $3, $1 }
+  END { m = (NR % 2) ? ratio[(NR + 1) / 2] : (ratio[NR / 2] + ratio[NR / 2 + 1]) / 2;
+        printf "start-up, program / bare: median of %d rounds %.3f (range %.3f to %.3f)\n", NR, m, ratio[1], ratio[NR] }'
