@@ -43,10 +43,10 @@ QFont Face(const QString& family, double points, QFont::Weight weight) {
   font.setPointSizeF(points);
   font.setWeight(weight);
   font.setStyleStrategy(QFont::NoFontMerging);
-  // The windows are laid out with the faces' design widths, which hinting
-  // leaves alone; at these sizes it would only snap the strokes of the
-  // glyphs, a difference hard to see, for about a third of all the work the
-  // first paint puts into text.
+  // The windows are laid out with the faces' design widths, which the
+  // desktops' usual light hinting leaves alone; at these sizes it would only
+  // snap the kanji strokes to whole pixels, a difference hard to see, and it
+  // made up about a tenth of everything done before the first paint.
   font.setHintingPreference(QFont::PreferNoHinting);
   return ResolvedForKanji(font);
 }
