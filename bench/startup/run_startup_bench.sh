@@ -13,30 +13,43 @@ set -euo pipefail
 build=${1:-build/release}
 rounds=${ROUNDS:-10}
 runs=${RUNS:-10}
+[[ $rounds =~ ^[1-9][0-9]*$ && $runs =~ ^[1-9][0-9]*$ ]] ||
+  { echo "ROUNDS and RUNS must be positive whole numbers"; exit 1; }
 program=$build/bench/startup/startup_bench_program
 bare=$build/bench/startup/startup_bench_bare
 for tool in hyperfine xvfb-run /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install hyperfine xvfb time)"; exit 1; }
 done
+for exe in "$program" "$bare"; do
+  [[ -x $exe ]] || { echo "no $exe: build it first (cmake --build --preset release)"; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
+# The paths reach the inner shell as arguments, never as part of its text.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -e
-  for round in \$(seq 1 $rounds); do
-    if (( round % 2 )); then order=('$bare' '$program'); else order=('$program' '$bare'); fi
-    hyperfine --warmup 5 --runs $runs -N --style none --export-csv '$work'/round\$round.csv \"\${order[@]}\" >/dev/null
+  rounds=$1 runs=$2 work=$3 bare=$4 program=$5
+  for round in $(seq 1 "$rounds"); do
+    if (( round % 2 )); then order=("$bare" "$program"); else order=("$program" "$bare"); fi
+    hyperfine --warmup 5 --runs "$runs" -N --style none \
+      --export-csv "$work/round$round.csv" "${order[@]}" >/dev/null
   done
-  for exe in '$bare' '$program'; do
-    for i in 1 2 3 4 5; do /usr/bin/time -f '%M' \"\$exe\" 2>&1 >/dev/null | tail -1; done |
-      sort -n | sed -n 3p | xargs printf '%s peak RSS (median of 5): %s KiB\n' \"\$(basename \$exe)\"
+  for exe in "$bare" "$program"; do
+    for i in 1 2 3 4 5; do /usr/bin/time -f "%M" "$exe" 2>&1 >/dev/null | tail -1; done |
+      sort -n | sed -n 3p | xargs printf "%s peak RSS (median of 5): %s KiB\n" "$(basename "$exe")"
   done
-"
+' bench "$rounds" "$runs" "$work" "$bare" "$program"
+
 # Each CSV: command,mean,stddev,median,user,system,min,max (seconds).
-for csv in "$work"/round*.csv; do
-  awk -F, -v bare="$bare" 'NR > 1 { if ($1 == bare) b = $4; else p = $4 }
-    END { printf "%.4f %.1f %.1f\n", p / b, b * 1000, p * 1000 }' "$csv"
-done | sort -n | awk '
-  { ratio[NR] = $1; printf "round: bare %5.1f ms, program %5.1f ms, program / bare %.3f\n", $2, $3, $1 }
+for round in $(seq 1 "$rounds"); do
+  awk -F, -v bare="$bare" -v round="$round" '
+    NR > 1 { if ($1 == bare) b = $4; else p = $4 }
+    END { printf "round %2d: bare %5.1f ms, program %5.1f ms, program / bare %.3f\n",
+          round, b * 1000, p * 1000, p / b }' "$work/round$round.csv"
+done | tee "$work/rounds"
+awk '{ print $NF }' "$work/rounds" | sort -n | awk '
+  { ratio[NR] = $1 }
   END { m = (NR % 2) ? ratio[(NR + 1) / 2] : (ratio[NR / 2] + ratio[NR / 2 + 1]) / 2;
-        printf "start-up, program / bare: median of %d rounds %.3f (range %.3f to %.3f)\n", NR, m, ratio[1], ratio[NR] }'
+        printf "start-up, program / bare: median of %d rounds %.3f (range %.3f to %.3f)\n",
+               NR, m, ratio[1], ratio[NR] }'

@@ -11,13 +11,15 @@ namespace {
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kSystem = QStringLiteral("System");
 
+// The design face's English name comes first: systems that have the face
+// may list it only under that name.
 QStringList PGothicStandIns() {
-  return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+  return {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
           QStringLiteral("Noto Sans CJK JP")};
 }
 
 QStringList SystemStandIns() {
-  return {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+  return {QStringLiteral("IPAGothic"), QStringLiteral("MS Gothic"), QStringLiteral("IPAPGothic"),
           QStringLiteral("Noto Sans CJK JP")};
 }
 
@@ -31,7 +33,9 @@ struct WindowFamilies {
 
 const WindowFamilies& Families() {
   static const WindowFamilies families = [] {
-    const QStringList installed = QFontDatabase::families();
+    // Only faces with kana and kanji: a "System" without them would show
+    // the captions as empty boxes.
+    const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     return WindowFamilies{ChooseFamily(kPGothic, PGothicStandIns(), installed),
                           ChooseFamily(kSystem, SystemStandIns(), installed)};
   }();
@@ -43,11 +47,14 @@ QFont Face(const QString& family, double points, QFont::Weight weight) {
   font.setPointSizeF(points);
   font.setWeight(weight);
   font.setStyleStrategy(QFont::NoFontMerging);
-  // The windows are laid out with the faces' design widths, which the
-  // desktops' usual light hinting leaves alone; at these sizes it would only
-  // snap the kanji strokes to whole pixels, a difference hard to see, and it
-  // made up about a tenth of everything done before the first paint.
-  font.setHintingPreference(QFont::PreferNoHinting);
+  // With FreeType the windows are laid out with the faces' design widths,
+  // which the desktops' usual light hinting leaves alone; at these sizes it
+  // would only snap the kanji strokes to whole pixels, a difference hard to
+  // see, and it made up about a tenth of everything done before the first
+  // paint. Qt's Windows backend would instead change font engines for it.
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    font.setHintingPreference(QFont::PreferNoHinting);
+  }
   return ResolvedForKanji(font);
 }
 
@@ -55,9 +62,17 @@ QFont Face(const QString& family, double points, QFont::Weight weight) {
 
 QString ChooseFamily(const QString& design, const QStringList& standIns,
                      const QStringList& installed) {
-  if (installed.contains(design, Qt::CaseInsensitive)) return design;
+  const auto isInstalled = [&installed](const QString& family) {
+    for (const QString& entry : installed) {
+      // A family that two foundries supply is listed as "Family [Foundry]".
+      const QStringView name = QStringView(entry).left(entry.indexOf(QLatin1String(" [")));
+      if (name.compare(family, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  };
+  if (isInstalled(design)) return design;
   for (const QString& standIn : standIns) {
-    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+    if (isInstalled(standIn)) return standIn;
   }
   return design;
 }

@@ -6,51 +6,114 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <memory>
 
 namespace zopteran::ui {
 namespace {
 
-QImage PictureOf(const QIcon& icon, int size) {
-  return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage PictureOf(const QIcon& icon, int size, qreal ratio = 1.0) {
+  return icon.pixmap(QSize(size, size), ratio)
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TEST(DeferredIconStyleTest, StandardIconsLookAsTheBaseStyleDrawsThem) {
-  DeferredIconStyle style;
-  for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning,
-                     QStyle::SP_DialogOkButton}) {
-    const QIcon deferred = style.standardIcon(which);
-    const QIcon direct = style.baseStyle()->standardIcon(which);
+// The platform's style, counting how often it is asked for a standard icon.
+class CountingStyle : public QProxyStyle {
+ public:
+  CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    ++calls;
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+
+  mutable int calls = 0;
+};
+
+class DeferredIconStyleTest : public ::testing::Test {
+ protected:
+  DeferredIconStyleTest() : counting_(new CountingStyle) {
+    style_.setBaseStyle(counting_);  // the proxy takes it over
+  }
+
+  DeferredIconStyle style_;
+  CountingStyle* counting_;
+};
+
+TEST_F(DeferredIconStyleTest, OverflowArrowsAreMadeWhenFirstUsedAndOnlyOnce) {
+  for (auto which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    counting_->calls = 0;
+    const QIcon icon = style_.standardIcon(which);
+    EXPECT_EQ(counting_->calls, 0) << which;
+    (void)icon.pixmap(16);
+    EXPECT_EQ(counting_->calls, 1) << which;
+    (void)icon.pixmap(32);
+    (void)icon.availableSizes();
+    EXPECT_EQ(counting_->calls, 1) << which;
+  }
+}
+
+TEST_F(DeferredIconStyleTest, OtherStandardIconsComeStraightFromThePlatformStyle) {
+  const QIcon icon = style_.standardIcon(QStyle::SP_MessageBoxWarning);
+  EXPECT_EQ(counting_->calls, 1);
+  EXPECT_FALSE(icon.isNull());
+}
+
+TEST_F(DeferredIconStyleTest, ArrowsLookAsThePlatformStyleDrawsThem) {
+  // Also run with QT_SCALE_FACTOR=2, where a picture asked for at one device
+  // pixel ratio must not come out scaled by the screen's.
+  for (auto which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon deferred = style_.standardIcon(which);
+    const QIcon direct = style_.baseStyle()->standardIcon(which);
     ASSERT_FALSE(direct.isNull()) << which;
     EXPECT_FALSE(deferred.isNull()) << which;
     EXPECT_EQ(deferred.availableSizes(), direct.availableSizes()) << which;
     for (int size : {16, 32}) {
-      EXPECT_EQ(PictureOf(deferred, size), PictureOf(direct, size)) << which << " at " << size;
+      for (qreal ratio : {1.0, 2.0}) {
+        const QImage got = PictureOf(deferred, size, ratio);
+        EXPECT_EQ(got.size(), PictureOf(direct, size, ratio).size()) << which << " " << size;
+        EXPECT_EQ(got, PictureOf(direct, size, ratio)) << which << " at " << size << " x" << ratio;
+      }
     }
   }
 }
 
-TEST(DeferredIconStyleTest, AnIconOutlivesTheStyleThatMadeIt) {
-  auto style = std::make_unique<DeferredIconStyle>();
-  const QIcon icon = style->standardIcon(QStyle::SP_MessageBoxWarning);
-  style.reset();
-  // The application's own style then draws it.
-  EXPECT_EQ(PictureOf(icon, 32),
-            PictureOf(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning), 32));
+TEST_F(DeferredIconStyleTest, PicturesAddedToAnArrowAreKept) {
+  QIcon icon = style_.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  QPixmap red(48, 48);
+  red.fill(Qt::red);
+  icon.addPixmap(red);
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48)));
+  EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(24, 24), QColor(Qt::red));
 }
 
-TEST(DeferredIconStyleTest, TheMenuBarsOverflowArrowStillHasItsPicture) {
+TEST(DeferredIconStyleLifetimeTest, AnArrowOutlivesTheStyleThatMadeIt) {
+  auto style = std::make_unique<DeferredIconStyle>();
+  const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  style.reset();
+  // The application's own style then draws it.
+  EXPECT_EQ(
+      PictureOf(icon, 16),
+      PictureOf(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
+                16));
+}
+
+TEST(DeferredIconStyleLifetimeTest, TheMenuBarsOverflowArrowStillHasItsPicture) {
   // The application style is the deferring one (the test main sets it up as
   // the program does); the arrow asked for while the bar is built is drawn
   // from the platform style when it is finally shown.
-  ASSERT_NE(qobject_cast<DeferredIconStyle*>(QApplication::style()), nullptr);
+  auto* style = qobject_cast<DeferredIconStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
   QMenuBar bar;
   auto* arrow = bar.findChild<QToolButton*>();
   ASSERT_NE(arrow, nullptr);
-  const QIcon expected = static_cast<QProxyStyle*>(QApplication::style())
-                             ->baseStyle()
-                             ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon expected =
+      style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
   EXPECT_EQ(PictureOf(arrow->icon(), 16), PictureOf(expected, 16));
 }
 

@@ -18,7 +18,7 @@ class ChooseFamilyTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ChooseFamilyTest, PrefersTheDesignFaceThenTheStandInsInOrder) {
   const ChoiceCase& c = GetParam();
-  const QStringList standIns = {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
+  const QStringList standIns = {"MS PGothic", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
   EXPECT_EQ(ChooseFamily(QStringLiteral("ＭＳ Ｐゴシック"), standIns, c.installed),
             QString::fromUtf8(c.expected));
 }
@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"DesignFaceInstalled", {"IPAPGothic", "ＭＳ Ｐゴシック"}, "ＭＳ Ｐゴシック"},
         ChoiceCase{"FirstStandIn", {"DejaVu Sans", "IPAGothic", "IPAPGothic"}, "IPAPGothic"},
         ChoiceCase{"LaterStandIn", {"DejaVu Sans", "Noto Sans CJK JP"}, "Noto Sans CJK JP"},
+        ChoiceCase{"DesignFaceUnderItsEnglishName", {"IPAPGothic", "MS PGothic"}, "MS PGothic"},
         ChoiceCase{"NamesMatchInAnyCase", {"ipagothic"}, "IPAGothic"},
+        ChoiceCase{"FoundryMarkIgnored", {"IPAPGothic [IPA]", "IPAPGothic [Other]"}, "IPAPGothic"},
+        ChoiceCase{"PrefixIsNoMatch", {"IPAPGothicX", "IPAGothic"}, "IPAGothic"},
         ChoiceCase{"NothingJapaneseLeavesTheDesignName", {"DejaVu Sans"}, "ＭＳ Ｐゴシック"},
         ChoiceCase{"EmptyDatabase", {}, "ＭＳ Ｐゴシック"}),
     [](const auto& info) { return std::string(info.param.name); });

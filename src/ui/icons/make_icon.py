@@ -129,18 +129,20 @@ def pixel_art():
 def write_pixels(path):
     """The window images as 0xAARRGGBB words, row by row, for QImage::Format_ARGB32."""
     out = ["// Drawn by make_icon.py; edit the shapes there and run it again.",
-           "// The program's window images as 0xAARRGGBB words, row by row.", ""]
+           "// The program's window images as 0xAARRGGBB words, row by row.",
+           "// clang-format off", ""]
     for name, rows in (("kWindowIcon32", pixel_art()), ("kWindowIcon16", antialiased(16))):
         size = len(rows)
-        out.append(f"inline constexpr int {name}Size = {size};")
-        out.append(f"inline constexpr std::uint32_t {name}[{size} * {size}] = {{")
+        out.append(f"constexpr int {name}Size = {size};")
+        out.append(f"constexpr std::uint32_t {name}[{size} * {size}] = {{")
         for row in rows:
             words = ", ".join(f"0x{a:02X}{r:02X}{g:02X}{b:02X}" for r, g, b, a in row)
             out.append(f"    {words},")
         out.append("};")
         out.append("")
+    out.append("// clang-format on")
     with open(path, "w") as f:
-        f.write("\n".join(out))
+        f.write("\n".join(out) + "\n")
 
 
 def write_png(path, size):
