@@ -5,8 +5,9 @@
 # A shared machine drifts in speed over a minute, and hyperfine runs all of
 # one command before the other, so one long run can favour either side. The
 # runs are therefore split into rounds that alternate which command goes
-# first; each round gives a ratio of medians, and the median of those is the
-# figure to quote.
+# first, and all the runs of each command are pooled: the ratio of the two
+# pooled medians is the figure to quote. Each round's own ratio is printed
+# too, to show how much the machine moved.
 # Usage: bench/startup/run_startup_bench.sh [build folder, default build/release]
 # Environment: ROUNDS (default 10), RUNS per command and round (default 10).
 set -euo pipefail
@@ -33,7 +34,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for round in $(seq 1 "$rounds"); do
     if (( round % 2 )); then order=("$bare" "$program"); else order=("$program" "$bare"); fi
     hyperfine --warmup 5 --runs "$runs" -N --style none \
-      --export-csv "$work/round$round.csv" "${order[@]}" >/dev/null
+      --export-csv "$work/round$round.csv" --export-json "$work/round$round.json" \
+      "${order[@]}" >/dev/null
   done
   for exe in "$bare" "$program"; do
     for i in 1 2 3 4 5; do /usr/bin/time -f "%M" "$exe" 2>&1 >/dev/null | tail -1; done |
@@ -48,8 +50,17 @@ for round in $(seq 1 "$rounds"); do
     END { printf "round %2d: bare %5.1f ms, program %5.1f ms, program / bare %.3f\n",
           round, b * 1000, p * 1000, p / b }' "$work/round$round.csv"
 done | tee "$work/rounds"
-awk '{ print $NF }' "$work/rounds" | sort -n | awk '
-  { ratio[NR] = $1 }
-  END { m = (NR % 2) ? ratio[(NR + 1) / 2] : (ratio[NR / 2] + ratio[NR / 2 + 1]) / 2;
-        printf "start-up, program / bare: median of %d rounds %.3f (range %.3f to %.3f)\n",
-               NR, m, ratio[1], ratio[NR] }'
+# Every single run, from the JSON exports: "<command> <seconds>" lines.
+for json in "$work"/round*.json; do
+  awk '/"command":/ { split($0, q, "\""); command = q[4] }
+       /"times": \[/ { in_times = 1; next }
+       in_times && /\]/ { in_times = 0 }
+       in_times { gsub(/[ ,]/, ""); print command, $0 }' "$json"
+done >"$work/times"
+median() { awk -v c="$1" '$1 == c { print $2 }' "$work/times" | sort -g |
+  awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'; }
+bare_median=$(median "$bare")
+program_median=$(median "$program")
+awk -v b="$bare_median" -v p="$program_median" -v n="$((rounds * runs))" 'BEGIN {
+  printf "start-up, medians of %d runs each: bare %.1f ms, program %.1f ms, program / bare %.3f\n",
+         n, b * 1000, p * 1000, p / b }'
