@@ -156,6 +156,50 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the 32-bit fields are limited to the float range.
         ChargeCase{"HugeBillingUnitIsJustLong",
                    Also(kAfternoon, [](Setup& s) { s.tariffs.HostKijyunByou_Tei = "1e300"; }),
+                   {"0.9", "0.5", "20", "35"}},
+        // 48574612 seconds by 31 is 1566922.97, whose nearest float is 1566923:
+        // 1566924 call units, one more than a double quotient gives.
+        ChargeCase{"CallUnitsInFloat",
+                   Also(Both(Kilobytes("59152600"), kAfternoon),
+                        [](Setup& s) {
+                          s.tariffs.TeisokuTensouSokudo = "1247";
+                          s.tariffs.TeisokuOverHead = "223";
+                          s.tariffs.DenwaHirumaDai1 = "31";
+                        }),
+                   {"809576.8", "1328340", "23765010", "58918300"}},
+        // 52232536 seconds by 6 rounds up to the float 8705423; cut in double
+        // it would be 8705422 tenths, "870542.2".
+        ChargeCase{"MinutesInFloat",
+                   Also(Both(Kilobytes("63810656"), kAfternoon),
+                        [](Setup& s) {
+                          s.tariffs.TeisokuTensouSokudo = "1251";
+                          s.tariffs.TeisokuOverHead = "633";
+                        }),
+                   {"870542.3", "1432942", "11607230", "40600032"}},
+        // As a float 92.2 is 92.19999695, which would make the access seconds
+        // 863136 instead of 863135.9375 and the minutes "14385.6".
+        ChargeCase{"SpeedConvertedInDouble",
+                   Also(Both(Kilobytes("77711"), kAfternoon),
+                        [](Setup& s) { s.tariffs.TeisokuTensouSokudo = "92.2"; }),
+                   {"14385.5", "1745.5", "191820", "49470"}},
+        // 28 call units of 8.3 yen; the float 8.3 would show "1052.40000534058".
+        ChargeCase{"CallChargeConvertedInDouble",
+                   Also(Both(Kilobytes("1000"), kAfternoon),
+                        [](Setup& s) { s.tariffs.DenwaKijyunRyoukin = "8.3"; }),
+                   {"82.1", "22.9", "1052.4", "641.4"}},
+        // Empty, unlike "0", fails whenever it is converted at all.
+        ChargeCase{"EmptyUnselectedClassNotConverted",
+                   Also(kAfternoon, [](Setup& s) { s.tariffs.DenwaHirumaDai2 = ""; }),
+                   {"0.9", "0.5", "20", "35"}},
+        ChargeCase{"EmptyUnselectedBandsNotConverted",
+                   Also(At("01", "00"),
+                        [](Setup& s) {
+                          s.inputs.KousokuTelOption0 = false;
+                          s.tariffs.DenwaHirumaDai1 = "";
+                          s.tariffs.DenwaHirumaDai2 = "";
+                          s.tariffs.DenwaYakanDai1 = "";
+                          s.tariffs.DenwaYakanDai2 = "";
+                        }),
                    {"0.9", "0.5", "20", "35"}}),
     CaseName);
 
@@ -242,6 +286,21 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Setup& s) { s.tariffs.DenwaHirumaDai1 = "1e39"; }),
                    kNoWrites, CalcError::TypeMismatch},
         ChargeCase{"CallUnitLengthBeyondFloat", Tariff(&TariffSettings::DenwaHirumaDai1, "1e39"),
+                   kNoWrites, CalcError::Overflow},
+        ChargeCase{"LowCallUnitLengthConvertedBeforeHigh",
+                   Also(Tariff(&TariffSettings::DenwaHirumaDai1, "1e39"),
+                        [](Setup& s) {
+                          s.inputs.KousokuTelOption0 = false;
+                          s.tariffs.DenwaHirumaDai2 = "";
+                        }),
+                   kNoWrites, CalcError::Overflow},
+        // By line, not by class: the low-speed line's 第二 field still comes first.
+        ChargeCase{"LowDai2CallUnitLengthConvertedBeforeHighDai1",
+                   Also(Tariff(&TariffSettings::DenwaHirumaDai2, "1e39"),
+                        [](Setup& s) {
+                          s.inputs.TeisokuTelOption0 = false;
+                          s.tariffs.DenwaHirumaDai1 = "";
+                        }),
                    kNoWrites, CalcError::Overflow},
         ChargeCase{"SizeTimesKilobyteBeyondDouble", Also(Kilobytes("1e308"), kAfternoon), kNoWrites,
                    CalcError::Overflow},

@@ -11,6 +11,8 @@ TEST(AccessSeconds, HeldAsFloat) {
   EXPECT_EQ(*AccessSeconds("1000", 1024, "210", "55"), 4931.1904296875f);
   EXPECT_EQ(*AccessSeconds("1000", 1024, "760", "30"), 1377.368408203125f);
   EXPECT_EQ(*AccessSeconds("500000", 1, "210", "55"), 2435.95238095238f);
+  // The speed is a double: as a float, 92.2 would give 863136.
+  EXPECT_EQ(*AccessSeconds("77711", 1024, "92.2", "55"), 863135.9375f);
 }
 
 TEST(AccessSeconds, ConvertsInFormulaOrder) {
@@ -32,6 +34,9 @@ TEST(AccessMinutes, CutsToTenths) {
   EXPECT_EQ(AccessMinutes(59.9f), 0.9f);
   EXPECT_EQ(AccessMinutes(4931.1904296875f), 82.1f);
   EXPECT_EQ(AccessMinutes(-100.0f), -1.7f);  // towards minus infinity
+  // The quotient 8705422.67 rounds up to a float before the cut; in double
+  // the cut would give 870542.2.
+  EXPECT_EQ(AccessMinutes(52232536.0f), 870542.3f);
 }
 
 TEST(HostUnits, RoundHalfUpInDouble) {
@@ -57,6 +62,9 @@ TEST(CallUnits, CountsStartedUnits) {
   EXPECT_EQ(*CallUnits(179.0f, 180.0f), 1.0f);
   EXPECT_EQ(*CallUnits(4931.1904296875f, 180.0f), 28.0f);
   EXPECT_EQ(*CallUnits(-100.0f, 240.0f), 0.0f);
+  // 1566922.97 rounds to the float 1566923 before the cut; a double quotient
+  // would stay below it and count one unit fewer.
+  EXPECT_EQ(*CallUnits(48574612.0f, 31.0f), 1566924.0f);
   EXPECT_EQ(CallUnits(0.0f, 0.0f).error(), CalcError::Overflow);
   EXPECT_EQ(CallUnits(30.0f, 0.0f).error(), CalcError::Other);
 }
@@ -65,6 +73,8 @@ TEST(LineTotal, HostChargeIsAFloatProduct) {
   // 82 × 8.3f rounds to 680.60003662109375 as a float; 28 call units of 10 yen.
   EXPECT_EQ(*LineTotal(82.0f, 8.3f, 4931.1904296875f, 180.0f, "10"), 960.60003662109375);
   EXPECT_EQ(*LineTotal(82.0f, 10.0f, 4931.1904296875f, 180.0f, "10"), 1100.0);
+  // The call unit charge is a double: 28 × 8.3 adds 232.4, not 232.40000534.
+  EXPECT_EQ(*LineTotal(82.0f, 10.0f, 4931.1904296875f, 180.0f, "8.3"), 1052.4);
 }
 
 TEST(LineTotal, CallChargeConvertedAfterCallUnits) {
