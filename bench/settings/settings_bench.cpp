@@ -54,7 +54,7 @@ FakeWindows TypicalWindows() {
 void BM_LoadSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalWindows(), location)) std::abort();
+  if (!zopteran::settings::SaveSettings(TypicalWindows(), location).ok) std::abort();
   FakeWindows windows;
   for (auto _ : state) {
     auto report = zopteran::settings::LoadSettings(windows, location);
@@ -67,9 +67,9 @@ void BM_SaveSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
   const FakeWindows windows = TypicalWindows();
-  if (!zopteran::settings::SaveSettings(windows, location)) std::abort();
+  if (!zopteran::settings::SaveSettings(windows, location).ok) std::abort();
   for (auto _ : state) {
-    if (!zopteran::settings::SaveSettings(windows, location)) state.SkipWithError("save failed");
+    if (!zopteran::settings::SaveSettings(windows, location).ok) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -77,7 +77,7 @@ BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_FlushedReplacement(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalWindows(), location)) std::abort();
+  if (!zopteran::settings::SaveSettings(TypicalWindows(), location).ok) std::abort();
   const std::string path = folder.path() + "/other.ini";
   const std::string bytes(
       zopteran::platform::ReadFileText(folder.path() + "/ZOPTERAN.INI").bytes.size(), 'x');

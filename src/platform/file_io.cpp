@@ -1,14 +1,19 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
-#include <cstdlib>
-#include <memory>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace zopteran::platform {
 namespace {
@@ -36,17 +41,34 @@ class Fd {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
+// 0 when every byte was written at `offset`, else the error number. Only
+// calls that are safe in a child process of a threaded program.
+int WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return 0;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
-    if (n == 0) return false;
+    if (n == 0) return EIO;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -56,105 +78,272 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void SyncFolder(const std::string& folder) {
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());
 }
 
-std::string ResolveLink(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-  return real ? std::string(real.get()) : std::string{};
+// The path at the end of a chain of links: the file a write must replace, so
+// that the links stay links. A dangling link gives the missing file it names,
+// which the write then creates. 0 in `error` unless the chain loops.
+std::string FollowLinks(std::string path, int& error) {
+  error = 0;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+  }
+  error = ELOOP;
+  return path;
 }
 
-bool RewriteInPlace(const std::string& path, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (!fd.valid()) return false;
-  if (!WriteAll(fd.get(), bytes)) return false;
-  if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) return false;
-  if (::fsync(fd.get()) != 0) return false;
-  return fd.close();
+std::string TemporaryPrefix(const std::string& name) {
+  return "." + name + ".tmp-";
+}
+
+// The process id in a temporary file name of ours for `name`
+// (".<name>.tmp-<pid>-<n>"), or 0 when the name is not one.
+pid_t TemporaryOwner(std::string_view entry, const std::string& name) {
+  const std::string prefix = TemporaryPrefix(name);
+  if (entry.substr(0, prefix.size()) != prefix) return 0;
+  entry.remove_prefix(prefix.size());
+  const auto dash = entry.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size()) return 0;
+  const auto isDigits = [](std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view pid = entry.substr(0, dash);
+  if (!isDigits(pid) || !isDigits(entry.substr(dash + 1))) return 0;
+  long value = 0;
+  const auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
+  if (ec != std::errc{} || end != pid.data() + pid.size() || value <= 0 || value > INT_MAX) {
+    return 0;
+  }
+  return static_cast<pid_t>(value);
+}
+
+// A save that was killed leaves its temporary file behind for good; the
+// next one takes away those whose process is gone, and only those: a live
+// process may still be about to rename its file.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const pid_t owner = TemporaryOwner(entry, name);
+    if (owner != 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      ::unlink((folder + "/" + entry).c_str());
+    }
+  }
 }
 
 Fd CreateTemporary(const std::string& target, std::string& tempPath) {
   static unsigned counter = 0;
-  const std::string folder = FolderOf(target);
-  const std::string name = target.substr(target.rfind('/') + 1);
+  const std::string prefix = FolderOf(target) + "/" + TemporaryPrefix(NameOf(target));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++);
+    tempPath = prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     Fd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.valid() || errno != EEXIST) return fd;
   }
   return Fd(-1);
 }
 
+// A write beyond the file-size limit would stop the program with SIGXFSZ, or
+// end short halfway: it is refused before anything is written.
+bool BeyondFileSizeLimit(std::size_t size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+         size > limit.rlim_cur;
+}
+
+// Overwrites the file with `bytes`, in the child process of RewriteInPlace;
+// the old bytes go back when a write fails. Returns 0 or the error number.
+// Only calls that are safe after fork() in a threaded program.
+int OverwriteKeepingOld(int fd, std::string_view bytes, std::string_view old) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  // A ^C or a hang-up meant for the program must not cut the file in half.
+  for (const int sig : {SIGXFSZ, SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
+    ::sigaction(sig, &ignore, nullptr);
+  }
+  int error = WriteAllAt(fd, bytes.data(), bytes.size(), 0);
+  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  // Best effort: there is no one left to tell when putting them back fails too.
+  if (error != 0 && WriteAllAt(fd, old.data(), old.size(), 0) == 0 &&
+      ::ftruncate(fd, static_cast<off_t>(old.size())) == 0) {
+    ::fsync(fd);
+  }
+  return error;
+}
+
+FileOutcome RewriteInPlace(const std::string& path, std::string_view bytes) {
+  Fd fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) return OutcomeOfError(errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return OutcomeOfError(errno);
+  if (!S_ISREG(st.st_mode)) return {FileProblem::NotRegularFile, 0};
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  // One in-place writer at a time, also across processes: the child of a
+  // killed save may still be writing.
+  while (::flock(fd.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return OutcomeOfError(errno);
+  }
+  if (::fstat(fd.get(), &st) != 0) return OutcomeOfError(errno);
+
+  std::string old(static_cast<std::size_t>(st.st_size), '\0');
+  for (std::size_t done = 0; done < old.size();) {
+    const ssize_t n =
+        ::pread(fd.get(), old.data() + done, old.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return OutcomeOfError(errno);
+    if (n == 0) {
+      old.resize(done);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+
+  // The room for the new bytes is taken before the first of them is written,
+  // so that a full disk leaves the file untouched. Where the file system
+  // cannot reserve, the old bytes are the way back.
+  if (bytes.size() > old.size() &&
+      ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
+    return OutcomeOfError(errno);
+  }
+
+  // A kill of this process must not stop the writes halfway: a child does
+  // them, holding the lock, and ends on its own.
+  const pid_t writer = ::fork();
+  if (writer < 0) return OutcomeOfError(errno);
+  if (writer == 0) ::_exit(OverwriteKeepingOld(fd.get(), bytes, old));
+  int status = 0;
+  while (::waitpid(writer, &status, 0) < 0) {
+    if (errno != EINTR) return OutcomeOfError(errno);
+  }
+  if (!WIFEXITED(status)) return OutcomeOfError(EIO);
+  if (WEXITSTATUS(status) != 0) return OutcomeOfError(WEXITSTATUS(status));
+  return fd.close() ? FileOutcome{} : OutcomeOfError(errno);
+}
+
 }  // namespace
+
+FileOutcome OutcomeOfError(int error) {
+  switch (error) {
+    case 0:
+      return {};
+    case ENOSPC:
+    case EDQUOT:
+      return {FileProblem::DiskFull, error};
+    case EACCES:
+    case EPERM:
+      return {FileProblem::NoPermission, error};
+    case EROFS:
+      return {FileProblem::ReadOnlyFile, error};
+    case EFBIG:
+      return {FileProblem::SizeLimit, error};
+    case EISDIR:
+      return {FileProblem::NotRegularFile, error};
+    default:
+      return {FileProblem::Other, error};
+  }
+}
 
 FileText ReadFileText(const std::string& path) {
   FileText result;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) {
-    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+  const auto unreadable = [&result](FileOutcome why) {
+    result.status = ReadStatus::Unreadable;
+    result.bytes.clear();
+    result.outcome = why;
     return result;
+  };
+  // Without O_NONBLOCK the open of a FIFO waits for a writer that never comes.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) {
+    if (errno == ENOENT) return result;
+    return unreadable(OutcomeOfError(errno));
   }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return unreadable(OutcomeOfError(errno));
+  if (!S_ISREG(st.st_mode)) return unreadable({FileProblem::NotRegularFile, 0});
+  if (static_cast<std::size_t>(st.st_size) > kMaxReadBytes) {
+    return unreadable({FileProblem::SizeLimit, EFBIG});
+  }
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   char buffer[8192];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.status = ReadStatus::Unreadable;
-      result.bytes.clear();
-      return result;
+      return unreadable(OutcomeOfError(errno));
     }
     if (n == 0) break;
     result.bytes.append(buffer, static_cast<std::size_t>(n));
+    // It may grow while it is read.
+    if (result.bytes.size() > kMaxReadBytes) return unreadable({FileProblem::SizeLimit, EFBIG});
   }
   result.status = ReadStatus::Ok;
   return result;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  const std::string target = ResolveLink(path);
-  if (target.empty()) return false;
+FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
+  int loop = 0;
+  const std::string target = FollowLinks(path, loop);
+  if (loop != 0) return OutcomeOfError(loop);
+  if (BeyondFileSizeLimit(bytes.size())) return OutcomeOfError(EFBIG);
 
   struct stat old {};
   bool exists = false;
   if (::stat(target.c_str(), &old) == 0) {
     exists = true;
-    if (!S_ISREG(old.st_mode)) return false;
+    if (!S_ISREG(old.st_mode)) return {FileProblem::NotRegularFile, 0};
     // A read-only settings file stays as it is, as the classic routines leave it.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      const int error = errno;
+      return error == EACCES || error == EPERM ? FileOutcome{FileProblem::ReadOnlyFile, error}
+                                               : OutcomeOfError(error);
+    }
   } else if (errno != ENOENT) {
-    return false;
+    return OutcomeOfError(errno);
   }
 
+  RemoveStaleTemporaries(FolderOf(target), NameOf(target));
   std::string tempPath;
   Fd fd = CreateTemporary(target, tempPath);
   if (!fd.valid()) {
-    if (exists && (errno == EACCES || errno == EPERM)) return RewriteInPlace(target, bytes);
-    return false;
+    const int error = errno;
+    if (exists && (error == EACCES || error == EPERM)) return RewriteInPlace(target, bytes);
+    return OutcomeOfError(error);
   }
 
-  bool ok = true;
+  int error = 0;
   if (exists) {
     // Best effort: only a privileged process can give the file back to its owner.
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
       [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
     }
-    ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    if (::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
   }
-  ok = ok && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  ok = fd.close() && ok;
-  ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  if (error == 0) error = WriteAll(fd.get(), bytes);
+  if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+  if (!fd.close() && error == 0) error = errno;
+  if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(tempPath.c_str());
-    return false;
+    return OutcomeOfError(error);
   }
   SyncFolder(FolderOf(target));
-  return true;
+  return {};
 }
 
 }  // namespace zopteran::platform

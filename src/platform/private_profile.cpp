@@ -1,5 +1,7 @@
 #include "platform/private_profile.h"
 
+#include <cerrno>
+
 #include "platform/file_io.h"
 
 namespace zopteran::platform {
@@ -15,18 +17,18 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
                         const std::string& path) {
   if (!IsStorableProfileEntry(section, key, value)) return false;
   const ProfileWrite write{std::string(section), std::string(key), std::string(value)};
-  return WriteProfileStrings(path, {&write, 1});
+  return WriteProfileStrings(path, {&write, 1}).ok();
 }
 
-bool WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes) {
+FileOutcome WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes) {
   FileText file = ReadFileText(path);
   // A file we cannot read would lose every line we did not write.
-  if (file.status == ReadStatus::Unreadable) return false;
+  if (file.status == ReadStatus::Unreadable) return file.outcome;
   bool applied = false;
   for (const ProfileWrite& w : writes) {
     applied = SetProfileValue(file.bytes, w.section, w.key, w.value) || applied;
   }
-  if (!applied) return false;
+  if (!applied) return OutcomeOfError(EINVAL);
   return ReplaceFile(path, file.bytes);
 }
 

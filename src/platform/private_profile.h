@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_io.h"
+
 namespace zopteran::platform {
 
 // Our stand-in for the classic profile routines: one value of a section and
@@ -70,7 +72,9 @@ struct ProfileWrite {
 // Several writes applied in order to the file's text, then one atomic
 // replacement: the result is byte for byte that of the single writes in the
 // same order. Entries that are not storable are left out, as a single write
-// would. False when the file could not be read or replaced.
-bool WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes);
+// would. Says why when the file could not be read or replaced (a file that
+// cannot be read is never replaced, since its other lines would be lost), or
+// Other with EINVAL when no entry was storable.
+FileOutcome WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes);
 
 }  // namespace zopteran::platform

@@ -41,13 +41,16 @@ bool Apply(SettingsWindows& windows, const SettingsKey& k, const std::string& te
 LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& location) {
   LoadReport report;
   // The file is read once, so that all 44 values come from the same version of it.
-  const platform::FileText file = platform::ReadFileText(location.loadPath());
+  report.path = location.loadPath();
+  const platform::FileText file = platform::ReadFileText(report.path);
   if (file.status == platform::ReadStatus::Missing) {
-    report.created = SaveSettings(windows, location);
+    report.creation = SaveSettings(windows, location);
+    report.created = report.creation->ok;
     return report;
   }
   if (file.status == platform::ReadStatus::Unreadable) {
     report.unreadable = true;
+    report.outcome = file.outcome;
     return report;
   }
   const int readSize = kReadSize;

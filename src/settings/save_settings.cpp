@@ -31,17 +31,28 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool SaveSettings(const SettingsWindows& windows, const SettingsLocation& location) {
-  const std::string path = location.savePath();
-  if (path.empty()) return false;
+SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& location) {
+  SaveReport report;
+  report.path = location.savePath();
+  const std::string& path = report.path;
+  // No folder known at all: nowhere the program may write.
+  if (path.empty()) {
+    report.outcome = {platform::FileProblem::NoPermission, 0};
+    return report;
+  }
   std::vector<platform::ProfileWrite> writes;
   writes.reserve(kSettingsKeys.size());
   for (const SettingsKey& k : kSettingsKeys) {
     writes.push_back({std::string(k.section), std::string(k.key), StoredValue(windows, k)});
   }
   // The user's configuration folder may not exist before the first save there.
-  if (!platform::MakeFolders(FolderOf(path))) return false;
-  return platform::WriteProfileStrings(path, writes);
+  if (!platform::MakeFolders(FolderOf(path))) {
+    report.outcome = {platform::FileProblem::NoPermission, 0};
+    return report;
+  }
+  report.outcome = platform::WriteProfileStrings(path, writes);
+  report.ok = report.outcome.ok();
+  return report;
 }
 
 }  // namespace zopteran::settings

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "settings/settings_windows.h"
 
 namespace zopteran::settings {
@@ -26,9 +28,23 @@ class SettingsLocation {
 
 inline constexpr std::string_view kSettingsFileName = "ZOPTERAN.INI";
 
+// How one save went: the file it wrote (or tried to) and, when it could not,
+// why. A failed save leaves the old file as it was.
+struct SaveReport {
+  std::string path;
+  bool ok = false;
+  platform::FileOutcome outcome;  // None when ok
+
+  explicit operator bool() const { return ok; }
+};
+
 struct LoadReport {
+  std::string path;         // the file the load read, or tried to
   bool created = false;     // the file was missing and a save created it
-  bool unreadable = false;  // the file exists but could not be opened; nothing was read
+  bool unreadable = false;  // the file exists but could not be read; nothing was read
+  platform::FileOutcome outcome;  // why, when unreadable
+  // The save that was to create the missing file, when one ran.
+  std::optional<SaveReport> creation;
   // Keys whose text could not be converted, as "SECTION.Key" ("RYOUKIN.Top"),
   // since Top and Left occur in both sections.
   std::vector<std::string> skippedKeys;
@@ -39,8 +55,9 @@ struct LoadReport {
 LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& location);
 
 // Writes the 44 keys from the windows as one atomic replacement of the file.
-// Returns false when the file could not be written; the old file then stands.
-bool SaveSettings(const SettingsWindows& windows, const SettingsLocation& location);
+// When the file could not be written, the old file stands and the report
+// says why.
+SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& location);
 
 // The program folder as the settings use it: `programFolder` without a
 // trailing separator, and a drive root ("C:\") cut to its drive ("C:"). The

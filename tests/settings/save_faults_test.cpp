@@ -1,13 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -37,10 +46,35 @@ FakeWindows State(int i) {
   return w;
 }
 
-TEST(SaveFaults, KilledSaverLeavesOneCompleteSave) {
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The file's bytes once no writer holds it: the child that rewrites a file in
+// place finishes its writes after its parent was killed.
+std::string ReadWhenWritten(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  std::string bytes = ReadBytes(path);
+  if (fd >= 0) ::close(fd);
+  return bytes;
+}
+
+// Saves the three states in turn from a child that is killed at a random
+// moment, 40 times; the file must always hold one of the three complete saves,
+// and a later save leaves no temporary file of the killed ones. With
+// `inPlace` the folder takes no new file, so every save rewrites the file in
+// place.
+void KillSaversMidway(bool inPlace) {
   TempDir dir;
-  const SettingsLocation location(dir.path(), dir.file("config"));
-  const std::string path = dir.file("ZOPTERAN.INI");
+  const std::string folder = dir.file("app");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const SettingsLocation location(folder, dir.file("config"));
+  const std::string path = folder + "/ZOPTERAN.INI";
   WriteBytes(path, "; hand-written\n[Extra]\nx=1\n");
   std::array<std::string, 3> expected;
   for (int i = 0; i < 3; ++i) {
@@ -48,6 +82,9 @@ TEST(SaveFaults, KilledSaverLeavesOneCompleteSave) {
     expected[i] = ReadBytes(path);
   }
   ASSERT_NE(expected[0], expected[1]);
+  if (inPlace) {
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  }
 
   std::mt19937 random(20240601);
   std::uniform_int_distribution<int> delayMicros(0, 20000);
@@ -61,11 +98,21 @@ TEST(SaveFaults, KilledSaverLeavesOneCompleteSave) {
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    const std::string survivor = ReadBytes(path);
+    const std::string survivor = ReadWhenWritten(path);
     EXPECT_TRUE(survivor == expected[0] || survivor == expected[1] || survivor == expected[2])
         << "round " << round << " left " << survivor.size() << " bytes beginning "
         << survivor.substr(0, 80);
   }
+  ASSERT_TRUE(SaveSettings(State(0), location));
+  EXPECT_EQ(Names(folder), std::set<std::string>{"ZOPTERAN.INI"});
+}
+
+TEST(SaveFaults, KilledSaverLeavesOneCompleteSave) {
+  KillSaversMidway(false);
+}
+
+TEST(SaveFaults, KilledSaverInPlaceLeavesOneCompleteSave) {
+  RunWherePermissionsHold([] { KillSaversMidway(true); });
 }
 
 TEST(SaveFaults, FileSizeLimitLeavesOldFile) {
@@ -104,6 +151,146 @@ TEST(SaveFaults, ReadOnlyFileInWritableFolderStaysAsItWas) {
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_FALSE(SaveSettings(State(1), location));
     EXPECT_EQ(ReadBytes(path), before);
+  });
+}
+
+// A small file, then one that needs more room on the disk than it had.
+FakeWindows Small(int i) {
+  FakeWindows w;
+  w.texts["FileSize"] = i == 0 ? "123" : std::string(20000, '9');
+  w.texts["DenwaKijyunRyoukin"] = i == 0 ? "10" : "12";
+  return w;
+}
+
+enum class Fault { SizeLimit, DiskFull, ReadOnlyFile };
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  bool inPlace;  // the folder takes no new file, so the file is rewritten where it is
+  platform::FileProblem reported;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A tmpfs of a few pages mounted on `at`, open to every user; skips the test
+// where we may not mount one. Unmounted at the end.
+class SmallTmpfs {
+ public:
+  explicit SmallTmpfs(const std::string& at) : at_(at) {
+    if (::geteuid() != 0) return;
+    std::filesystem::create_directory(at_);
+    mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=256k,mode=1777") == 0;
+  }
+  SmallTmpfs(const SmallTmpfs&) = delete;
+  SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+  ~SmallTmpfs() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+// Takes every free block of the file system that holds `folder`.
+void FillDisk(const std::string& folder) {
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+}
+
+class SaveFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SaveFault, LeavesTheOldFileAndSaysWhy) {
+  const FaultCase c = GetParam();
+  TempDir dir;
+  // The unprivileged user of RunWherePermissionsHold must reach the disk.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string disk = dir.file("disk");
+  std::optional<SmallTmpfs> tmpfs;
+  if (c.fault == Fault::DiskFull) {
+    tmpfs.emplace(disk);
+    if (!tmpfs->mounted()) GTEST_SKIP() << "a full disk needs root to mount a small tmpfs";
+  } else {
+    ASSERT_TRUE(std::filesystem::create_directory(disk));
+    ASSERT_EQ(::chmod(disk.c_str(), 01777), 0);
+  }
+
+  RunWherePermissionsHold([&] {
+    const std::string folder = disk + "/app";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const SettingsLocation location(folder, disk + "/config");
+    const std::string path = folder + "/ZOPTERAN.INI";
+    ASSERT_TRUE(SaveSettings(Small(0), location));
+    const std::string before = ReadBytes(path);
+    if (c.fault == Fault::DiskFull) FillDisk(disk);
+    if (c.fault == Fault::ReadOnlyFile) {
+      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    }
+    if (c.inPlace) {
+      ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+
+    platform::FileProblem problem = platform::FileProblem::None;
+    if (c.fault == Fault::SizeLimit) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200, 200};  // far less than one save
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(99);
+        ::_exit(static_cast<int>(SaveSettings(Small(1), location).outcome.problem));
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      problem = static_cast<platform::FileProblem>(WEXITSTATUS(status));
+    } else {
+      const SaveReport report = SaveSettings(Small(1), location);
+      EXPECT_FALSE(report.ok);
+      EXPECT_EQ(report.path, path);
+      problem = report.outcome.problem;
+    }
+    EXPECT_EQ(problem, c.reported);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"ZOPTERAN.INI"});
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFault,
+    ::testing::Values(
+        FaultCase{"SizeLimit", Fault::SizeLimit, false, platform::FileProblem::SizeLimit},
+        FaultCase{"SizeLimitInPlace", Fault::SizeLimit, true, platform::FileProblem::SizeLimit},
+        FaultCase{"DiskFull", Fault::DiskFull, false, platform::FileProblem::DiskFull},
+        FaultCase{"DiskFullInPlace", Fault::DiskFull, true, platform::FileProblem::DiskFull},
+        FaultCase{"ReadOnlyFile", Fault::ReadOnlyFile, false, platform::FileProblem::ReadOnlyFile},
+        FaultCase{"ReadOnlyFileInPlace", Fault::ReadOnlyFile, true,
+                  platform::FileProblem::ReadOnlyFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The place to rewrite in place must not stop a save that fits: the same
+// file, shorter and then longer, in a folder that takes no new file.
+TEST(SaveFaults, InPlaceRewriteOfAFileThatFitsSucceeds) {
+  RunWherePermissionsHold([] {
+    TempDir dir;
+    const std::string folder = dir.file("app");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const SettingsLocation location(folder, dir.file("config"));
+    const std::string path = folder + "/ZOPTERAN.INI";
+    std::array<std::string, 2> expected;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(SaveSettings(Small(i), location));
+      expected[i] = ReadBytes(path);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    for (const int i : {0, 1, 0}) {
+      EXPECT_TRUE(SaveSettings(Small(i), location).ok);
+      EXPECT_EQ(ReadBytes(path), expected[i]);
+    }
   });
 }
 

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/private_profile.h"
+#include "test_support.h"
+
+namespace zopteran::platform {
+namespace {
+
+using zopteran::testing::ReadBytes;
+using zopteran::testing::TempDir;
+using zopteran::testing::WriteBytes;
+
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A test that would hang on a FIFO ends in a failure instead.
+class Deadline {
+ public:
+  Deadline() { ::alarm(20); }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  ~Deadline() { ::alarm(0); }
+};
+
+// What stands at ZOPTERAN.INI instead of a regular file.
+struct OddFile {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  std::filesystem::file_type kindAfter;  // of the path itself, links not followed
+};
+void PrintTo(const OddFile& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NotARegularFile : public ::testing::TestWithParam<OddFile> {};
+
+TEST_P(NotARegularFile, IsNeitherReadNorReplaced) {
+  const Deadline deadline;
+  TempDir dir;
+  const std::string path = dir.file("ZOPTERAN.INI");
+  GetParam().make(path);
+
+  const FileText read = ReadFileText(path);
+  EXPECT_EQ(read.status, ReadStatus::Unreadable);
+  EXPECT_EQ(read.outcome.problem, FileProblem::NotRegularFile);
+  EXPECT_TRUE(read.bytes.empty());
+
+  const ProfileWrite write{"RYOUKIN", "Top", "0"};
+  EXPECT_EQ(WriteProfileStrings(path, {&write, 1}).problem, FileProblem::NotRegularFile);
+  EXPECT_EQ(ReplaceFile(path, "[RYOUKIN]\nTop=0\n").problem, FileProblem::NotRegularFile);
+  EXPECT_EQ(std::filesystem::symlink_status(path).type(), GetParam().kindAfter);
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"ZOPTERAN.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotARegularFile,
+    ::testing::Values(
+        OddFile{"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                std::filesystem::file_type::fifo},
+        OddFile{"Folder",
+                [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); },
+                std::filesystem::file_type::directory},
+        OddFile{"LinkToDevZero",
+                [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+                std::filesystem::file_type::symlink}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
+  TempDir dir;
+  const std::string atBound = dir.file("at.ini");
+  const std::string beyond = dir.file("beyond.ini");
+  WriteBytes(atBound, std::string(kMaxReadBytes, 'a'));
+  WriteBytes(beyond, "[S]\nk=1\n" + std::string(kMaxReadBytes, 'b'));
+  EXPECT_EQ(ReadFileText(atBound).bytes.size(), kMaxReadBytes);
+
+  const FileText read = ReadFileText(beyond);
+  EXPECT_EQ(read.status, ReadStatus::Unreadable);
+  EXPECT_EQ(read.outcome.problem, FileProblem::SizeLimit);
+  EXPECT_FALSE(WriteProfileString("S", "k", "2", beyond));
+  EXPECT_EQ(ReadBytes(beyond).size(), kMaxReadBytes + 8);
+}
+
+// A link is written through: its target is replaced in the target's own
+// folder, and the link stays a link, whether it is absolute or relative.
+TEST(ReplaceFile, LinkInAnotherFolderReplacesItsTargetThere) {
+  for (const bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("app"));
+    std::filesystem::create_directory(dir.file("data"));
+    const std::string target = dir.file("data/real.ini");
+    const std::string link = dir.file("app/ZOPTERAN.INI");
+    WriteBytes(target, "[S]\nk=1\n");
+    ASSERT_EQ(::symlink(relative ? "../data/real.ini" : target.c_str(), link.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+    ASSERT_TRUE(WriteProfileString("S", "k", "2", link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the target was rewritten in place, not replaced";
+    EXPECT_EQ(Names(dir.file("app")), std::set<std::string>{"ZOPTERAN.INI"});
+    EXPECT_EQ(Names(dir.file("data")), std::set<std::string>{"real.ini"});
+  }
+}
+
+// A dangling link would otherwise make every save of every run go nowhere.
+TEST(ReplaceFile, DanglingLinkGetsItsTargetCreated) {
+  TempDir dir;
+  const std::string link = dir.file("ZOPTERAN.INI");
+  ASSERT_EQ(::symlink("settings/real.ini", link.c_str()), 0);
+  std::filesystem::create_directory(dir.file("settings"));
+  EXPECT_EQ(ReadFileText(link).status, ReadStatus::Missing);
+
+  ASSERT_TRUE(WriteProfileString("S", "k", "1", link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(dir.file("settings/real.ini")), "[S]\nk=1\n");
+  EXPECT_EQ(ReadProfileString("S", "k", "x", 10, link), "1");
+}
+
+TEST(ReplaceFile, DanglingLinkIntoMissingFolderFailsAndStays) {
+  TempDir dir;
+  const std::string link = dir.file("ZOPTERAN.INI");
+  ASSERT_EQ(::symlink("nowhere/real.ini", link.c_str()), 0);
+  const FileOutcome outcome = ReplaceFile(link, "[S]\nk=1\n");
+  EXPECT_EQ(outcome.problem, FileProblem::Other);
+  EXPECT_EQ(outcome.error, ENOENT);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(ReplaceFile, LinkLoopIsRefused) {
+  TempDir dir;
+  const std::string link = dir.file("ZOPTERAN.INI");
+  ASSERT_EQ(::symlink("ZOPTERAN.INI", link.c_str()), 0);
+  EXPECT_EQ(ReplaceFile(link, "x").error, ELOOP);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A process id that no process holds: that of a child which has been reaped.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(ReplaceFile, RemovesTemporariesOfGoneProcessesOnly) {
+  TempDir dir;
+  const std::string path = dir.file("ZOPTERAN.INI");
+  WriteBytes(path, "[S]\nk=1\n");
+  const std::string gone = std::to_string(GonePid());
+  const std::string live = std::to_string(::getpid());
+  const std::set<std::string> kept = {
+      "ZOPTERAN.INI",
+      ".ZOPTERAN.INI.tmp-" + live + "-0",   // a save of ours may be under way
+      ".ZOPTERAN.INI.tmp-1-3",              // the first process always runs
+      ".OTHER.INI.tmp-" + gone + "-0",      // not our file's
+      ".ZOPTERAN.INI.tmp-" + gone + "-x",   // not our naming
+      ".ZOPTERAN.INI.tmp-" + gone + "-",    // nor this
+      ".ZOPTERAN.INI.tmp-" + gone,          // nor this
+      "ZOPTERAN.INI.tmp-" + gone + "-0",    // nor this (no dot)
+      ".ZOPTERAN.INI.tmp-" + gone + "-0~",  // nor this
+  };
+  for (const std::string& name : kept) {
+    if (name != "ZOPTERAN.INI") WriteBytes(dir.file(name), "left");
+  }
+  WriteBytes(dir.file(".ZOPTERAN.INI.tmp-" + gone + "-0"), "[S]\nk=");
+  WriteBytes(dir.file(".ZOPTERAN.INI.tmp-" + gone + "-17"), "[S]\nk=1");
+
+  ASSERT_TRUE(WriteProfileString("S", "k", "2", path));
+  EXPECT_EQ(Names(dir.path()), kept);
+  EXPECT_EQ(ReadBytes(path), "[S]\nk=2\n");
+}
+
+TEST(OutcomeOfError, MapsTheReasonsAUserCanActOn) {
+  const std::pair<int, FileProblem> rows[] = {
+      {0, FileProblem::None},
+      {ENOSPC, FileProblem::DiskFull},
+      {EDQUOT, FileProblem::DiskFull},
+      {EACCES, FileProblem::NoPermission},
+      {EPERM, FileProblem::NoPermission},
+      {EROFS, FileProblem::ReadOnlyFile},
+      {EFBIG, FileProblem::SizeLimit},
+      {EISDIR, FileProblem::NotRegularFile},
+      {EIO, FileProblem::Other},
+  };
+  for (const auto& [error, problem] : rows) {
+    EXPECT_EQ(OutcomeOfError(error).problem, problem) << "errno " << error;
+    EXPECT_EQ(OutcomeOfError(error).error, error);
+  }
+}
+
+}  // namespace
+}  // namespace zopteran::platform
