@@ -56,7 +56,10 @@ Application::~Application() {
 
 void Application::start() {
   loadSettings();
-  // The clock labels still hold "00" "00" here: Timer1 has not been served.
+  // Timer1 has not been served yet: the clock labels are set as its first
+  // tick would set them, so the first results are those of the time shown
+  // beside them, not those of the labels' initial 00:00.
+  main_->updateClock();
   main_->calculateCharges();
   main_->show();
 }

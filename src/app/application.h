@@ -36,7 +36,8 @@ class Application : public QObject {
   ~Application() override;
 
   // The start-up: settings loaded into both windows (the file created when
-  // missing), the first calculation, then the main window shown.
+  // missing), the clock labels set to the present time, the first
+  // calculation, then the main window shown.
   void start();
   // The shutdown, from the close box and 終了 alike: the help viewer is told
   // to close, the settings are saved, and the program ends.

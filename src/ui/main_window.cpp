@@ -21,6 +21,7 @@
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 #include "ui/option_button.h"
+#include "ui/result_label.h"
 #include "ui/twips.h"
 
 namespace zopteran::ui {
@@ -31,7 +32,8 @@ enum class Kind {
   Frame,       // caption and border around a group of controls
   Label,       // fixed size
   AutoLabel,   // sizes itself to its caption
-  ValueLabel,  // bordered read-only value: result or clock
+  ValueLabel,  // bordered read-only value: the clock
+  Result,      // bordered read-only value: a result, never shown cut
   Field,       // one-value text field
   Option,      // one button of an option pair
 };
@@ -87,11 +89,11 @@ struct LineFrameRow {
 const std::array kLineFrameRows = {
     LineFrameRow{"Label10", "Label15", Kind::AutoLabel, 90, 270, 1710, 240, "アクセス時間(分)",
                  Face::PGothic12, kCyan},
-    LineFrameRow{"JikanTei", "JikanKou", Kind::ValueLabel, 900, 540, 1275, 330, "0", Face::System,
+    LineFrameRow{"JikanTei", "JikanKou", Kind::Result, 900, 540, 1275, 330, "0", Face::System,
                  kLightYellow},
     LineFrameRow{"Label11", "Label14", Kind::AutoLabel, 90, 900, 1665, 240, "トータル料金(円)",
                  Face::PGothic12, kCyan},
-    LineFrameRow{"MoneyTei", "MoneyKou", Kind::ValueLabel, 900, 1170, 1275, 330, "0", Face::System,
+    LineFrameRow{"MoneyTei", "MoneyKou", Kind::Result, 900, 1170, 1275, 330, "0", Face::System,
                  kLightYellow},
     LineFrameRow{"Label4", "Label5", Kind::Label, 45, 1530, 510, 240, "電話", Face::PGothic12,
                  kCyan},
@@ -250,9 +252,11 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     }
     case Kind::Label:
     case Kind::AutoLabel:
-    case Kind::ValueLabel: {
-      auto* label = new QLabel(caption, parent);
-      if (row.kind == Kind::ValueLabel) {
+    case Kind::ValueLabel:
+    case Kind::Result: {
+      auto* label =
+          row.kind == Kind::Result ? new ResultLabel(caption, parent) : new QLabel(caption, parent);
+      if (row.kind == Kind::ValueLabel || row.kind == Kind::Result) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -435,7 +439,7 @@ void MainWindow::calculateCharges() {
   const calc::TariffSettings tariffs = hooks_.tariffs ? hooks_.tariffs() : calc::TariffSettings{};
   const calc::CalcOutcome outcome = calc::CalculateCharges(inputsSnapshot(), tariffs);
   for (int i = 0; i < outcome.writeCount; ++i) {
-    control<QLabel>(kResultLabels[static_cast<size_t>(i)])
+    control<ResultLabel>(kResultLabels[static_cast<size_t>(i)])
         ->setText(QString::fromStdString(outcome.texts[static_cast<size_t>(i)]));
   }
   if (outcome.error) {
@@ -454,8 +458,11 @@ void MainWindow::updateClock() {
   auto twoDigits = [](int value) {
     return (QStringLiteral("0") + QString::number(value)).right(2);
   };
-  control<QLabel>("TimeH")->setText(twoDigits(clock_().hour()));
-  control<QLabel>("TimeM")->setText(twoDigits(clock_().minute()));
+  // One reading for both labels: read twice, a tick at 12:59:59.999 could
+  // show the hour before the turn with the minute after it ("12:00").
+  const QTime now = clock_();
+  control<QLabel>("TimeH")->setText(twoDigits(now.hour()));
+  control<QLabel>("TimeM")->setText(twoDigits(now.minute()));
 }
 
 void MainWindow::settingsCommand() {

@@ -15,7 +15,7 @@ TEST_F(AppTest, FirstStartCreatesTheFileAndShowsTheResultsOfMidnight) {
   startApp();
   EXPECT_EQ(iniValue("RYOUKIN", "Top"), "4635");
   EXPECT_EQ(iniValue("SETTEI", "TeisokuTensouSokudo"), "210");
-  // 現  在 is chosen and the clock labels still read 00:00 at the first calculation.
+  // 現  在 is chosen and the clock (midnight here) is read before the first calculation.
   EXPECT_EQ(result("JikanTei"), "0.9");
   EXPECT_EQ(result("JikanKou"), "0.5");
   EXPECT_EQ(result("MoneyTei"), "20");
@@ -38,6 +38,43 @@ TEST_F(AppTest, StoredValuesAndPositionsReachBothWindowsBeforeTheFirstCalculatio
   EXPECT_EQ(result("JikanTei"), "82.1");
   EXPECT_EQ(result("MoneyTei"), "1100");
   EXPECT_EQ(result("MoneyKou"), "655");
+}
+
+// The first results are those of the time the clock labels show, not those
+// of their initial 00:00: 1000 KB costs 1100 and 655 at 14:30 (daytime host
+// and phone bands) but 1030 and 635 at midnight (late-night phone band).
+TEST_F(AppTest, FirstResultsWithPresentTimeChosenAreThoseOfTheClockShown) {
+  writeIni(
+      "[RYOUKIN]\nFileSize=1000\nUnitOption(0)=True\nUnitOption(1)=False\n"
+      "JikokuOption(0)=True\nJikokuOption(1)=False\n");
+  makeApp();
+  main().setClock([] { return QTime(14, 30, 12); });
+  app_->start();
+  EXPECT_EQ(main().findChild<QLabel*>("TimeH")->text(), "14");
+  EXPECT_EQ(main().findChild<QLabel*>("TimeM")->text(), "30");
+  const QStringList labels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"};
+  QStringList atStart;
+  for (const QString& label : labels) atStart << result(label.toUtf8().constData());
+  EXPECT_EQ(atStart, (QStringList{"82.1", "22.9", "1100", "655"}));
+  // 実行 on the same labels gives the same results.
+  for (const QString& label : labels) {
+    main().findChild<QLabel*>(label)->setText("0");
+  }
+  main().findChild<QAction*>("Jikko_Menu")->trigger();
+  QStringList again;
+  for (const QString& label : labels) again << result(label.toUtf8().constData());
+  EXPECT_EQ(again, atStart);
+}
+
+// With 別時刻 chosen the first tick would leave the clock labels alone, and
+// so does the start-up.
+TEST_F(AppTest, StartWithOtherTimeChosenLeavesTheClockLabels) {
+  writeIni("[RYOUKIN]\nJikokuOption(0)=False\nJikokuOption(1)=True\n");
+  makeApp();
+  main().setClock([] { return QTime(14, 30); });
+  app_->start();
+  EXPECT_EQ(main().findChild<QLabel*>("TimeH")->text(), "00");
+  EXPECT_EQ(main().findChild<QLabel*>("TimeM")->text(), "00");
 }
 
 TEST_F(AppTest, FailingFirstCalculationShowsItsMessageAtTheCornerBeforeTheMainWindow) {
