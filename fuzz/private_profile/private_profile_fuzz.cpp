@@ -1,7 +1,8 @@
 // Arbitrary file bytes, then arbitrary writes and reads on them through the
 // in-memory form of the profile routines (the file forms are these plus one
-// read and one replacement). After every write the key reads back its value
-// and every line that did not hold the key is unchanged.
+// read and one replacement). After every write the key reads back its value,
+// every line that did not hold the key is unchanged with its line break, and
+// new lines take the break of the first line.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -71,19 +72,26 @@ std::string AsRead(std::string_view value) {
   return std::string(value);
 }
 
-// The lines of a text without their line breaks (LF or CR LF). A last line
-// may gain a line break when something is appended; its text stays.
-std::vector<std::string_view> Pieces(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  std::size_t pos = 0;
-  for (;;) {
-    const auto nl = text.find('\n', pos);
-    std::string_view piece = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-    if (piece.ends_with('\r')) piece.remove_suffix(1);
-    pieces.push_back(piece);
-    if (nl == std::string_view::npos) return pieces;
-    pos = nl + 1;
+// One line of a text: its content and its line break (CR LF, LF, CR alone,
+// or nothing at the end of the text).
+struct Piece {
+  std::string_view content;
+  std::string_view lineBreak;
+  bool operator==(const Piece&) const = default;
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    std::size_t next = end;
+    if (next < text.size()) ++next;
+    if (next < text.size() && text[end] == '\r' && text[next] == '\n') ++next;
+    pieces.push_back({text.substr(pos, end - pos), text.substr(end, next - end)});
+    pos = next;
   }
+  return pieces;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -110,8 +118,16 @@ void CheckWrite(const std::string& before, const std::string& after, std::string
 
   const auto old = Pieces(before);
   const auto now = Pieces(after);
+  // New lines, and an unterminated last line they follow, take the break of
+  // the first line, or LF.
+  const std::string_view eol =
+      !old.empty() && !old[0].lineBreak.empty() ? old[0].lineBreak : std::string_view("\n");
   std::size_t prefix = 0;
   while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
+  if (prefix + 1 == old.size() && prefix < now.size() && old[prefix].lineBreak.empty() &&
+      now[prefix].content == old[prefix].content && now[prefix].lineBreak == eol) {
+    ++prefix;
+  }
   std::size_t suffix = 0;
   while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
          old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
@@ -121,16 +137,23 @@ void CheckWrite(const std::string& before, const std::string& after, std::string
   const std::size_t newMiddle = now.size() - prefix - suffix;
   const bool existed = FindProfileValue(before, section, key).has_value();
   if (existed) {
-    // One line changed, and it held the key.
+    // One line changed, and it held the key; its line break stayed.
     Check(oldMiddle <= 1 && newMiddle == oldMiddle);
-    if (oldMiddle == 1)
-      Check(HoldsKey(old[prefix], key, prefix == 0) && HoldsKey(now[prefix], key, prefix == 0));
+    if (oldMiddle == 1) {
+      Check(HoldsKey(old[prefix].content, key, prefix == 0) &&
+            HoldsKey(now[prefix].content, key, prefix == 0));
+      Check(old[prefix].lineBreak == now[prefix].lineBreak);
+    }
   } else {
-    // Only new lines: the key's, maybe its section's header, maybe the end.
-    Check(oldMiddle == 0 && newMiddle >= 1 && newMiddle <= 3);
+    // Only new lines: the key's and maybe its section's header.
+    Check(oldMiddle == 0 && newMiddle >= 1 && newMiddle <= 2);
     for (std::size_t i = prefix; i < prefix + newMiddle; ++i) {
-      const std::string_view piece = now[i];
-      Check(piece.empty() || HoldsKey(piece, key, false) || Trim(piece).starts_with('['));
+      Check(HoldsKey(now[i].content, key, false) || Trim(now[i].content).starts_with('['));
+      // A CR alone would join the LF of an empty line that follows.
+      const bool beforeEmptyLfLine =
+          i + 1 < now.size() && now[i + 1] == Piece{std::string_view(), "\n"};
+      Check(now[i].lineBreak == eol ||
+            (eol == "\r" && now[i].lineBreak == "\r\n" && beforeEmptyLfLine));
     }
   }
 }

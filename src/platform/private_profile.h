@@ -19,11 +19,15 @@ namespace zopteran::platform {
 // starting with `;` and lines without `=` never match a key; the first
 // matching section and, in it, the first matching key win.
 //
+// Lines end at CR LF, LF or CR alone, each one line break, whatever mix of
+// them a file holds.
+//
 // Writing: a missing file is created, a missing section appended at the end, a
 // missing key appended after the last key line of its section, an existing
-// key gets the new value in its own line (its stored spelling kept). Every
-// other line keeps its bytes. New lines take the file's line ending (that of
-// its first line), or LF in a file that has none yet.
+// key gets the new value in its own line (its stored spelling and its line
+// break kept). Every other byte of the file stays as it was. New lines take
+// the line break of the file's first line, or LF in a file that has none yet;
+// so does an unterminated last line that a new line follows.
 
 // --- the rules on file text held in memory ---------------------------------
 
@@ -47,8 +51,10 @@ bool IsStorableProfileEntry(std::string_view section, std::string_view key, std:
 bool SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value);
 
-// The first `count` characters of `text`, counting a UTF-8 sequence as one
-// character and every byte that is not part of a valid one as one character.
+// The first `count` characters of `text`. In a text that is valid UTF-8 a
+// UTF-8 sequence is one character; any other text is taken as code page 932,
+// where a lead byte and the byte that follows it are one character (so no cut
+// leaves a lone lead byte) and every other byte is one.
 std::string_view CutToCharacters(std::string_view text, std::size_t count);
 
 // --- the routines on files -------------------------------------------------

@@ -53,25 +53,34 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-// One line of the file: `content` excludes the line break, which is LF, CR LF,
-// or nothing on a last line; a CR alone at the very end counts as half of a
-// CR LF so that completing it never changes the content.
+// One line of the file: `content` excludes the line break, which is CR LF,
+// LF or CR alone (files edited on different systems mix them), or nothing on
+// a last line.
 struct Line {
   std::size_t begin = 0;
   std::size_t contentEnd = 0;
   std::size_t end = 0;  // past the line break
 
-  bool terminated(std::string_view text) const { return end > begin && text[end - 1] == '\n'; }
+  bool terminated() const { return end > contentEnd; }
 };
+
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
 
 // The line that starts at `pos`.
 Line LineAt(std::string_view text, std::size_t pos) {
-  const auto nl = text.find('\n', pos);
+  std::size_t i = pos;
+  while (i < text.size() && !IsLineBreak(text[i])) ++i;
   Line line;
   line.begin = pos;
-  line.end = nl == std::string_view::npos ? text.size() : nl + 1;
-  line.contentEnd = nl == std::string_view::npos ? text.size() : nl;
-  if (line.contentEnd > line.begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+  line.contentEnd = i;
+  line.end = i;
+  if (i < text.size()) {
+    line.end = i + 1;
+    // CR LF is one line break, not a CR line followed by an empty LF line.
+    if (text[i] == '\r' && line.end < text.size() && text[line.end] == '\n') ++line.end;
+  }
   return line;
 }
 
@@ -146,10 +155,12 @@ Located Locate(std::string_view text, std::string_view section, std::string_view
   return where;
 }
 
+// The break a new line takes: that of the file's first line, LF in a file
+// with no line break yet.
 std::string_view LineEndingOf(std::string_view text) {
-  const auto nl = text.find('\n');
-  if (nl == std::string_view::npos) return "\n";
-  return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
+  const Line first = LineAt(text, 0);
+  if (!first.terminated()) return "\n";
+  return text.substr(first.contentEnd, first.end - first.contentEnd);
 }
 
 bool HasLineBreak(std::string_view s) {
@@ -184,6 +195,29 @@ std::size_t Utf8SequenceLength(std::string_view s) {
   return length;
 }
 
+bool IsValidUtf8(std::string_view s) {
+  for (std::size_t pos = 0; pos < s.size();) {
+    const std::size_t length = Utf8SequenceLength(s.substr(pos));
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+// Length of the character at the front of `s` in code page 932, the code page
+// of files written on Japanese Windows: 2 for a lead byte with a byte that can
+// follow it, else 1 (a lead byte without one counts alone).
+std::size_t Cp932CharacterLength(std::string_view s) {
+  const auto in = [](unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+  };
+  const auto lead = static_cast<unsigned char>(s[0]);
+  if (!in(lead, 0x81, 0x9F) && !in(lead, 0xE0, 0xFC)) return 1;
+  if (s.size() < 2) return 1;
+  const auto trail = static_cast<unsigned char>(s[1]);
+  return (in(trail, 0x40, 0x7E) || in(trail, 0x80, 0xFC)) ? 2 : 1;
+}
+
 }  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
@@ -196,9 +230,13 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 }
 
 std::string_view CutToCharacters(std::string_view text, std::size_t count) {
+  // The whole text decides how it is counted: a CP932 pair can look like the
+  // start of a UTF-8 sequence, and counting it so would cut the pair after it.
+  const bool utf8 = IsValidUtf8(text);
   std::size_t pos = 0;
   for (std::size_t n = 0; n < count && pos < text.size(); ++n) {
-    pos += std::max<std::size_t>(1, Utf8SequenceLength(text.substr(pos)));
+    const std::string_view rest = text.substr(pos);
+    pos += utf8 ? Utf8SequenceLength(rest) : Cp932CharacterLength(rest);
   }
   return text.substr(0, pos);
 }
@@ -236,18 +274,17 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
   entry.append(key).append("=").append(value).append(eol);
   if (where.section) {
     const Line& after = where.lastKey ? *where.lastKey : *where.section;
-    std::string insert;
-    // A last line without its line break gets one first; a lone CR there is
-    // already the first half of it.
-    if (!after.terminated(text)) insert = after.contentEnd < after.end ? "\n" : eol;
-    insert += entry;
-    text.insert(after.end, insert);
+    // A last line without its line break gets one first.
+    if (!after.terminated()) entry.insert(0, eol);
+    // A CR alone in front of the LF of an empty line would join it into one
+    // CR LF, and that empty line would be gone.
+    if (eol == "\r" && after.end < text.size() && text[after.end] == '\n') entry += '\n';
+    text.insert(after.end, entry);
     return true;
   }
 
   if (where.last) {
-    const Line& last = *where.last;
-    if (!last.terminated(text)) text += last.contentEnd < last.end ? "\n" : eol;
+    if (!where.last->terminated()) text += eol;
   }
   text.append("[").append(section).append("]").append(eol).append(entry);
   return true;

@@ -11,8 +11,9 @@ inline constexpr int kReadSize = 10;
 
 // One stored value as a read delivers it: the key's text, or the default when
 // the file, the section or the key is missing, cut to size - 1 characters
-// (UTF-8 characters; a stray byte counts as one) and ending before the first
-// character of code 0.
+// (UTF-8 characters, or code page 932 ones in a text that is not UTF-8) and
+// ending before the first character of code 0. The bytes are the file's: what
+// they are shown as is for the windows to decide.
 std::string ReadIniValue(const std::string& iniFilePath, std::string_view section,
                          std::string_view key, std::string_view defaultText, int size);
 

@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/option_button.h"
+#include "ui/stored_text.h"
 #include "ui/twips.h"
 
 namespace zopteran::ui {
@@ -26,11 +28,19 @@ QWidget& SettingsBridge::window(settings::StoredWindow window) const {
 
 std::string SettingsBridge::fieldText(std::string_view key) const {
   auto* field = find<QLineEdit>(key);
-  return field ? field->text().toStdString() : std::string();
+  if (!field) return {};
+  const QString text = field->text();
+  const auto loaded = loaded_.find(key);
+  if (loaded != loaded_.end() && loaded->second.shown == text) return loaded->second.bytes;
+  return text.toStdString();
 }
 
-void SettingsBridge::setFieldText(std::string_view key, const std::string& text) {
-  if (auto* field = find<QLineEdit>(key)) field->setText(QString::fromStdString(text));
+void SettingsBridge::setFieldText(std::string_view key, const std::string& bytes) {
+  auto* field = find<QLineEdit>(key);
+  if (!field) return;
+  QString text = TextFromStoredBytes(bytes);
+  field->setText(text);
+  loaded_.insert_or_assign(std::string(key), LoadedText{bytes, std::move(text)});
 }
 
 bool SettingsBridge::optionChosen(std::string_view key) const {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+
 #include "settings/settings_windows.h"
 
 class QWidget;
@@ -14,7 +19,11 @@ class SettingsBridge : public settings::SettingsWindows {
  public:
   SettingsBridge(QWidget& ryoukin, QWidget& settei);
 
+  // A field's text as UTF-8, or the bytes it was loaded from while it still
+  // shows what they were loaded as.
   std::string fieldText(std::string_view key) const override;
+  // Stored bytes into a field: decoded as UTF-8, or as code page 932 when
+  // they are not valid UTF-8.
   void setFieldText(std::string_view key, const std::string& text) override;
 
   bool optionChosen(std::string_view key) const override;
@@ -32,6 +41,15 @@ class SettingsBridge : public settings::SettingsWindows {
 
   QWidget& ryoukin_;
   QWidget& settei_;
+
+  // What each field got from the last load: the stored bytes and the text
+  // they were shown as. A field whose text is still that text saves the
+  // bytes, so a value in another encoding survives a save unedited.
+  struct LoadedText {
+    std::string bytes;
+    QString shown;
+  };
+  std::map<std::string, LoadedText, std::less<>> loaded_;
 };
 
 // A window edge in screen twips as a pixel position. Edges that no window

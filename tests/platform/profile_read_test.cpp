@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyBeforeFirstSectionIgnored", "k=1\n[S]\n", "S", "k", "d", 10, "d"},
         ReadCase{"EqualsInValueKept", "[S]\nk=a=b\n", "S", "k", "d", 10, "a=b"},
         ReadCase{"CrLfFile", "[S]\r\nk=12\r\nj=3\r\n", "S", "j", "d", 10, "3"},
+        ReadCase{"CrOnlyFile", "[S]\rk=12\rj=3\r", "S", "j", "d", 10, "3"},
+        ReadCase{"CrEndsValue", "[S]\nTop=3000\r; note\n", "S", "Top", "d", 10, "3000"},
+        ReadCase{"CrSeparatesKeys", "[S]\nUnitOption(0)=True\rUnitOption(1)=False\n", "S",
+                 "UnitOption(1)", "d", 10, "False"},
+        ReadCase{"CrEndsSectionHeader", "[T]\nk=1\r[S]\rk=2\n", "S", "k", "d", 10, "2"},
+        ReadCase{"CrEndsOtherSection", "[S]\na=1\r[T]\rk=1\n", "S", "k", "d", 10, "d"},
+        ReadCase{"LfCrIsTwoBreaks", "[S]\n\rk=4\n", "S", "k", "d", 10, "4"},
+        ReadCase{"MixedEndings", "[S]\r\na=1\rb=2\nc=3\r\n", "S", "b", "d", 10, "2"},
+        ReadCase{"MixedEndingsLastKey", "[S]\r\na=1\rb=2\nc=3\r\n", "S", "c", "d", 10, "3"},
         ReadCase{"LastLineWithoutBreak", "[S]\nk=12", "S", "k", "d", 10, "12"},
         ReadCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "d", 10,
                  "1"},
@@ -76,12 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "S", "k", "d", 10,
                  "\xFF\xFE\x80\xC3"
                  "12345"},
-        ReadCase{"TruncatedSequenceCountsByByte",
+        // Not UTF-8, so code page 932: E4 B8 is one double-byte character.
+        ReadCase{"TruncatedSequenceIsCp932Pair",
                  "[S]\nk=\xE4\xB8"
                  "1234567890\n",
                  "S", "k", "d", 10,
                  "\xE4\xB8"
-                 "1234567"},
+                 "12345678"},
+        // ①②③④⑤⑥⑦⑧⑨⑩ as written on Japanese Windows.
+        ReadCase{"Cp932CountedByCharacter",
+                 "[S]\nk=\x87\x40\x87\x41\x87\x42\x87\x43\x87\x44\x87\x45\x87\x46\x87\x47"
+                 "\x87\x48\x87\x49\n",
+                 "S", "k", "d", 10,
+                 "\x87\x40\x87\x41\x87\x42\x87\x43\x87\x44\x87\x45\x87\x46\x87\x47\x87\x48"},
+        ReadCase{"Cp932PairNeverSplit", "[S]\nk=12345678\x82\xA0\x82\xA2\n", "S", "k", "d", 10,
+                 "12345678\x82\xA0"},
+        // Half-width katakana are single bytes in code page 932.
+        ReadCase{"Cp932SingleBytesCountOneEach",
+                 "[S]\nk=\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\n", "S", "k", "d", 10,
+                 "\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9"},
+        ReadCase{"Cp932LeadWithoutTrailCountsAlone",
+                 "[S]\nk=\x81\x20"
+                 "2345678\x81\n",
+                 "S", "k", "d", 10,
+                 "\x81\x20"
+                 "2345678"},
         ReadCase{"InvalidBytesInOtherLineHarmless", "[S]\n\xFF\xC0=\x80\nk=5\n", "S", "k", "d", 10,
                  "5"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });

@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <limits>
+#include <ostream>
+#include <string>
 
+#include "../platform/test_support.h"
+#include "settings/settings_store.h"
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
 #include "ui_fixture.h"
@@ -49,6 +53,114 @@ TEST_F(SettingsBridgeTest, WindowEdgesInScreenTwips) {
   EXPECT_EQ(settei_.pos(), QPoint(4, -30));
   EXPECT_EQ(bridge_.windowLeft(StoredWindow::Ryoukin), 3000.0f);
   EXPECT_EQ(bridge_.windowTop(StoredWindow::Settei), -450.0f);
+}
+
+// Stored bytes as the field shows them, and saved back unchanged while the
+// field still shows them so.
+struct StoredCase {
+  const char* name;
+  std::string bytes;
+  QString shown;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StoredBytes : public SettingsBridgeTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredBytes, ShownDecodedAndSavedAsLoaded) {
+  const StoredCase& c = GetParam();
+  bridge_.setFieldText("DenwaKijyunRyoukin", c.bytes);
+  EXPECT_EQ(settei_.field("DenwaKijyunRyoukin")->text(), c.shown);
+  EXPECT_EQ(bridge_.fieldText("DenwaKijyunRyoukin"), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredBytes,
+    ::testing::Values(StoredCase{"Digits", "180", QStringLiteral("180")},
+                      StoredCase{"Utf8", "\xE5\x8D\x81\xE5\x86\x86", QStringLiteral("十円")},
+                      StoredCase{"Utf8ByteOrderMarkIsKept",
+                                 "\xEF\xBB\xBF"
+                                 "1",
+                                 QStringLiteral("\uFEFF"
+                                                "1")},
+                      // Code page 932 as Windows maps it: ～ is U+FF5E, not JIS's U+301C.
+                      StoredCase{"Cp932Circled", "\x87\x40\x87\x41", QStringLiteral("①②")},
+                      StoredCase{"Cp932Tilde", "\x81\x60", QStringLiteral("\uFF5E")},
+                      StoredCase{"Cp932NotSign", "\x81\xCA", QStringLiteral("\uFFE2")},
+                      StoredCase{"Cp932Minus", "\x81\x7C", QStringLiteral("\uFF0D")},
+                      StoredCase{"Cp932IbmExtension", "\xFA\x54", QStringLiteral("\uFFE2")},
+                      StoredCase{"Cp932Yen", "\x8F\x5C\x89\x7E", QStringLiteral("十円")},
+                      StoredCase{"Cp932HalfWidthKana", "\xB1", QStringLiteral("\uFF71")},
+                      StoredCase{"Cp932WithDigits", "12\x82\xA0", QStringLiteral("12あ")},
+                      StoredCase{"Cp932UndefinedByte",
+                                 "1\xA0"
+                                 "2",
+                                 QStringLiteral("1\uFFFD"
+                                                "2")},
+                      StoredCase{"Cp932UndefinedPair",
+                                 "\x85\x40"
+                                 "3",
+                                 QStringLiteral("\uFFFD"
+                                                "3")},
+                      StoredCase{"Cp932LeadByteAtEnd", "12\x82", QStringLiteral("12\uFFFD")},
+                      StoredCase{"Cp932LeadWithoutTrail",
+                                 "\x82"
+                                 "1",
+                                 QStringLiteral("\uFFFD"
+                                                "1")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsBridgeTest, EditedFieldSavesItsTextAsUtf8) {
+  bridge_.setFieldText("FileSize", "\x87\x40");
+  main_.findChild<QLineEdit*>("FileSize")->setText(QStringLiteral("①1"));
+  EXPECT_EQ(bridge_.fieldText("FileSize"),
+            "\xE2\x91\xA0"
+            "1");
+}
+
+TEST_F(SettingsBridgeTest, FieldEditedBackToWhatItShowedSavesTheStoredBytes) {
+  bridge_.setFieldText("FileSize", "\x87\x40");
+  auto* field = main_.findChild<QLineEdit*>("FileSize");
+  field->setText(QStringLiteral("2"));
+  field->setText(QStringLiteral("①"));
+  EXPECT_EQ(bridge_.fieldText("FileSize"), "\x87\x40");
+}
+
+TEST_F(SettingsBridgeTest, EachFieldKeepsWhatItsOwnLastLoadGaveIt) {
+  bridge_.setFieldText("DefTimeJi", "\x87\x40");
+  bridge_.setFieldText("DefTimeFun", "\x87\x41");
+  bridge_.setFieldText("DefTimeFun", "\xE2\x91\xA0");             // ① once more, now in UTF-8
+  settei_.field("DenwaYakanDai1")->setText(QStringLiteral("①"));  // never loaded: its text
+  EXPECT_EQ(bridge_.fieldText("DefTimeJi"), "\x87\x40");
+  EXPECT_EQ(bridge_.fieldText("DefTimeFun"), "\xE2\x91\xA0");
+  EXPECT_EQ(bridge_.fieldText("DenwaYakanDai1"), "\xE2\x91\xA0");
+}
+
+// The whole road: a file written on Japanese Windows, with CR line breaks
+// from an editor, through a load into the windows and a save back.
+TEST_F(SettingsBridgeTest, Cp932FileSurvivesLoadAndSave) {
+  const std::string dir = folder().toStdString();
+  const settings::SettingsLocation location(dir, dir + "/config");
+  const std::string path = dir + "/ZOPTERAN.INI";
+  const std::string file =
+      "; \x90\xDD\x92\xE8\r\n"  // 設定, a note
+      "[RYOUKIN]\r\nTop=0\rLeft=0\r\nFileSize=\x87\x40\x87\x41\r\n"
+      "[SETTEI]\r\nDenwaKijyunRyoukin=\x8F\x5C\x89\x7E\r\nDenwaHirumaDai1=\x82\xA0\r\n";
+  zopteran::testing::WriteBytes(path, file);
+  settings::LoadSettings(bridge_, location);
+  EXPECT_EQ(main_.findChild<QLineEdit*>("FileSize")->text(), QStringLiteral("①②"));
+  EXPECT_EQ(settei_.field("DenwaKijyunRyoukin")->text(), QStringLiteral("十円"));
+
+  settei_.field("DenwaHirumaDai1")->setText(QStringLiteral("い"));
+  settings::SaveSettings(bridge_, location);
+  const std::string saved = zopteran::testing::ReadBytes(path);
+  // The keys the file lacked come after each section's last key; what it
+  // held stays as it was, but for the edited value, now in UTF-8.
+  EXPECT_TRUE(saved.starts_with(file.substr(0, file.find("[SETTEI]"))));
+  EXPECT_NE(saved.find("[SETTEI]\r\nDenwaKijyunRyoukin=\x8F\x5C\x89\x7E\r\n"
+                       "DenwaHirumaDai1=\xE3\x81\x84\r\n"),
+            std::string::npos);
 }
 
 struct EdgeCase {

@@ -1,0 +1,118 @@
+// A settings file keeps working whatever line breaks an editor left in it:
+// CR LF, LF, CR alone, or a mix of them.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../platform/test_support.h"
+#include "fake_windows.h"
+#include "settings/settings_store.h"
+
+namespace zopteran::settings {
+namespace {
+
+using zopteran::testing::ReadBytes;
+using zopteran::testing::TempDir;
+using zopteran::testing::WriteBytes;
+
+// The lines of a file the user has had for a while: no value is a design
+// value, so a key the load misses shows; a note and a foreign section that a
+// save must keep.
+std::vector<std::string> StoredLines() {
+  std::vector<std::string> lines{"; edited by hand"};
+  std::istringstream design(kDesignFile);
+  for (std::string line; std::getline(design, line);) {
+    const auto eq = line.find('=');
+    const std::string key = eq == std::string::npos ? "" : line.substr(0, eq);
+    if (line == "[SETTEI]") {
+      lines.push_back("[Foreign]");
+      lines.push_back("x=1");
+    } else if (key == "FileSize") {
+      line = "FileSize=4096";
+    } else if (key == "UnitOption(0)") {
+      line = "UnitOption(0)=True";
+    } else if (key == "UnitOption(1)") {
+      line = "UnitOption(1)=False";
+    } else if (!key.empty() && key.find("Option") == std::string::npos) {
+      line.insert(eq + 1, "7");  // Top=71200, TeisokuHirumaRyoukin=710, ...
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The lines joined, line i ending with breaks[i % breaks.size()].
+std::string Joined(const std::vector<std::string>& lines, const std::vector<std::string>& breaks) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + breaks[i % breaks.size()];
+  return text;
+}
+
+struct EndingCase {
+  const char* name;
+  std::vector<std::string> breaks;
+};
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineEnds : public ::testing::TestWithParam<EndingCase> {
+ protected:
+  SettingsLocation location() const { return SettingsLocation(dir.path(), dir.file("config")); }
+  std::string iniPath() const { return dir.file("ZOPTERAN.INI"); }
+
+  TempDir dir;
+};
+
+TEST_P(LineEnds, LoadReadsEveryStoredValue) {
+  const std::string file = Joined(StoredLines(), GetParam().breaks);
+  WriteBytes(iniPath(), file);
+  FakeWindows windows;
+  LoadSettings(windows, location());
+  EXPECT_TRUE(windows.options["UnitOption(0)"]);  // KB, as stored
+  EXPECT_FALSE(windows.options["UnitOption(1)"]);
+  EXPECT_EQ(windows.ryoukin.top, 71200.0f);
+  EXPECT_EQ(windows.settei.left, 73000.0f);
+  for (const auto& [key, text] : windows.texts) {
+    SCOPED_TRACE(key);
+    const std::string design = FakeWindows().texts.at(key);
+    EXPECT_EQ(text, key == "FileSize" ? "4096" : "7" + design);
+  }
+}
+
+TEST_P(LineEnds, SaveOfWhatWasLoadedKeepsEveryByte) {
+  const std::string file = Joined(StoredLines(), GetParam().breaks);
+  WriteBytes(iniPath(), file);
+  FakeWindows windows;
+  LoadSettings(windows, location());
+  SaveSettings(windows, location());
+  EXPECT_EQ(ReadBytes(iniPath()), file);
+}
+
+TEST_P(LineEnds, ChangedTariffChangesOnlyItsValue) {
+  std::vector<std::string> lines = StoredLines();
+  WriteBytes(iniPath(), Joined(lines, GetParam().breaks));
+  FakeWindows windows;
+  LoadSettings(windows, location());
+  windows.texts["DenwaKijyunRyoukin"] = "12";
+  SaveSettings(windows, location());
+  for (std::string& line : lines) {
+    if (line.starts_with("DenwaKijyunRyoukin=")) line = "DenwaKijyunRyoukin=12";
+  }
+  EXPECT_EQ(ReadBytes(iniPath()), Joined(lines, GetParam().breaks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LineEnds,
+                         ::testing::Values(EndingCase{"Lf", {"\n"}}, EndingCase{"CrLf", {"\r\n"}},
+                                           EndingCase{"CrOnly", {"\r"}},
+                                           EndingCase{"Mixed", {"\r\n", "\r", "\n"}},
+                                           EndingCase{"MixedCrFirst", {"\r", "\n", "\r\n", "\r"}}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace zopteran::settings
