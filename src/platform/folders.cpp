@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -78,6 +79,18 @@ bool FileIsWritable(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+bool FileNamesFolder(const std::string& marker, const std::string& folder) {
+  std::error_code ec;
+  // Only a plain file: a pipe put there would hold up the start-up.
+  if (!std::filesystem::is_regular_file(marker, ec)) return false;
+  std::ifstream in(marker);
+  std::string named;
+  if (!std::getline(in, named) || named.empty() || named.front() != '/') return false;
+  // The same folder, not the same text: the program folder arrives with its
+  // links resolved, while the marker keeps the path as it was installed.
+  return std::filesystem::equivalent(named, folder, ec) && !ec;
 }
 
 bool MakeFolders(const std::string& folder) {

@@ -22,6 +22,12 @@ bool FileIsWritable(const std::string& path);
 
 bool FileExists(const std::string& path);
 
+// Whether the first line of the file `marker` is an absolute path of `folder`
+// itself, links and other spellings of the path resolved. False when the
+// file is missing or unreadable, or names any other folder, such as the
+// folder it was copied from.
+bool FileNamesFolder(const std::string& marker, const std::string& folder);
+
 // Creates `folder` and the folders above it where missing. True when it
 // exists afterwards.
 bool MakeFolders(const std::string& folder);

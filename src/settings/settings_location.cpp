@@ -6,34 +6,40 @@
 namespace zopteran::settings {
 namespace {
 
-// The program folder keeps the file when the file there may be written, or
-// when the folder can take a new one. Otherwise every save would be lost.
-bool ProgramFolderUsable(const std::string& appFolder, const std::string& programFile) {
-  if (appFolder.empty()) return false;
-  return platform::FileIsWritable(programFile) || platform::FolderCanHoldWritableFile(appFolder);
+// Written by the install step (packaging/CMakeLists.txt) into the installed
+// program folder, holding that folder's path.
+constexpr std::string_view kInstalledMarkerName = "installed-folder";
+
+// A copied folder carries the marker of the folder it came from, which names
+// another folder, and so is a portable program again.
+bool IsInstalledProgramFolder(const std::string& appFolder) {
+  return platform::FileNamesFolder(FileInFolder(appFolder, kInstalledMarkerName), appFolder);
 }
 
 }  // namespace
 
 SettingsLocation::SettingsLocation(std::string appFolder, std::string userConfigFolder)
-    : appFolder_(std::move(appFolder)), userConfigFolder_(std::move(userConfigFolder)) {}
-
-std::string SettingsLocation::savePath() const {
-  const std::string programFile = FileInFolder(appFolder_, kSettingsFileName);
-  if (ProgramFolderUsable(appFolder_, programFile)) return programFile;
-  return FileInFolder(userConfigFolder_, kSettingsFileName);
+    : programFolder_(std::move(appFolder)), userConfigFolder_(std::move(userConfigFolder)) {
+  if (IsInstalledProgramFolder(programFolder_)) programFolder_.clear();
 }
 
 std::string SettingsLocation::loadPath() const {
-  const std::string programFile = FileInFolder(appFolder_, kSettingsFileName);
-  if (ProgramFolderUsable(appFolder_, programFile)) return programFile;
+  return settingsFile();
+}
+
+std::string SettingsLocation::savePath() const {
+  return settingsFile();
+}
+
+std::string SettingsLocation::settingsFile() const {
+  const std::string programFile = FileInFolder(programFolder_, kSettingsFileName);
   const std::string userFile = FileInFolder(userConfigFolder_, kSettingsFileName);
-  // Until the first save has made the user's own file, the program folder's
-  // file, if there is one, still holds the settings.
-  if (!programFile.empty() && !platform::FileExists(userFile) &&
-      platform::FileExists(programFile)) {
+  // An existing file is kept even where it cannot be written: a save then
+  // fails visibly instead of starting a second file that this one would hide.
+  if (!programFile.empty() && platform::FileExists(programFile)) return programFile;
+  if (!userFile.empty() && platform::FileExists(userFile)) return userFile;
+  if (!programFile.empty() && platform::FolderCanHoldWritableFile(programFolder_))
     return programFile;
-  }
   return userFile;
 }
 

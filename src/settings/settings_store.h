@@ -10,19 +10,31 @@
 
 namespace zopteran::settings {
 
-// Where ZOPTERAN.INI is read and written. The program folder's file is used
-// whenever that folder can hold it; otherwise the file lives in the user's
-// configuration folder, and until it exists there a load reads the program
-// folder's file, if any.
+// Where ZOPTERAN.INI is read and written. There is one settings file at a
+// time, found by one rule that a load and a save share, so what a save writes
+// is what the next load reads:
+//  1. the program folder's file, when it exists, even when it cannot be
+//     written (the save then fails and says so; moving to the user's folder
+//     would leave two files, and the program folder's would win again);
+//  2. otherwise the user's file in the configuration folder, when it exists;
+//  3. otherwise a new file in the program folder when the folder can hold a
+//     writable file, else in the configuration folder.
+// An installed program keeps no settings in its program folder, whatever is
+// there and whoever runs it: the folder belongs to the package manager, and
+// root could write into it. The install step marks the folder with a file
+// naming its own path; a copy of the folder names another folder and is a
+// program of its own again, as is a program run from its build folder.
 class SettingsLocation {
  public:
   SettingsLocation(std::string appFolder, std::string userConfigFolder);
 
   std::string loadPath() const;  // the file a load reads now
-  std::string savePath() const;  // the file a save writes now
+  std::string savePath() const;  // the file a save writes now: the same one
 
  private:
-  std::string appFolder_;
+  std::string settingsFile() const;
+
+  std::string programFolder_;  // empty when settings may not live there
   std::string userConfigFolder_;
 };
 

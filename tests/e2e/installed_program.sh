@@ -18,6 +18,8 @@ cmake --install "$ZOPTERAN_BUILD_DIR" --prefix "$prefix" >"$ARTIFACTS/installed_
 program_folder="$prefix/lib/zopteran"
 [[ -x "$program_folder/zopteran" ]] || fail "no program in $program_folder"
 [[ -f "$program_folder/ZOPTERAN.HLP" ]] || fail "no help file in $program_folder"
+[[ $(cat "$program_folder/installed-folder") == "$program_folder" ]] ||
+  fail "the installed program folder is not marked with its own path"
 [[ -L "$prefix/bin/zopteran" && $(readlink "$prefix/bin/zopteran") != /* ]] ||
   fail "bin/zopteran is not a relative link"
 chmod 755 "$prefix"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "test_support.h"
 
@@ -81,6 +82,62 @@ TEST(FolderCanHoldWritableFile, ReadOnlyFolder) {
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     EXPECT_FALSE(FolderCanHoldWritableFile(dir.path()));
   });
+}
+
+struct MarkerCase {
+  const char* name;
+  const char* content;  // "{folder}" stands for the folder's path, "{other}" for another folder's
+  bool namesFolder;
+};
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FileNamesFolderRule : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(FileNamesFolderRule, Decides) {
+  const MarkerCase& c = GetParam();
+  TempDir dir;
+  const std::string folder = dir.file("prefix/lib/zopteran");
+  ASSERT_TRUE(MakeFolders(folder));
+  ASSERT_TRUE(MakeFolders(dir.file("other")));
+  std::filesystem::create_directory_symlink(dir.file("prefix"), dir.file("link"));
+  std::string content = c.content;
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"{folder}", folder},
+                                   {"{other}", dir.file("other")},
+                                   {"{link}", dir.file("link/lib/zopteran")},
+                                   {"{dir}", dir.path()}}) {
+    for (auto at = content.find(key); at != std::string::npos; at = content.find(key)) {
+      content.replace(at, key.size(), value);
+    }
+  }
+  WriteBytes(folder + "/marker", content);
+  EXPECT_EQ(FileNamesFolder(folder + "/marker", folder), c.namesFolder) << content;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, FileNamesFolderRule,
+    ::testing::Values(MarkerCase{"OwnPath", "{folder}\n", true},
+                      MarkerCase{"OwnPathWithoutNewline", "{folder}", true},
+                      MarkerCase{"OwnPathWithTrailingSlash", "{folder}/\n", true},
+                      MarkerCase{"ThroughALink", "{link}\n", true},
+                      MarkerCase{"OnlyFirstLineCounts", "{other}\n{folder}\n", false},
+                      MarkerCase{"AnotherFolder", "{other}\n", false},
+                      MarkerCase{"TheFolderAbove", "{dir}/prefix/lib\n", false},
+                      MarkerCase{"MissingFolder", "{dir}/gone/lib/zopteran\n", false},
+                      MarkerCase{"RelativePath", "prefix/lib/zopteran\n", false},
+                      MarkerCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+TEST(FileNamesFolder, MissingMarker) {
+  TempDir dir;
+  EXPECT_FALSE(FileNamesFolder(dir.file("marker"), dir.path()));
+}
+
+TEST(FileNamesFolder, PipeIsNoMarker) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("marker").c_str(), 0600), 0);
+  EXPECT_FALSE(FileNamesFolder(dir.file("marker"), dir.path()));
 }
 
 TEST(MakeFolders, CreatesMissingLevels) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "../platform/test_support.h"
@@ -26,6 +27,14 @@ struct Folders {
 
   Folders() { std::filesystem::create_directory(app); }
   void makeAppFolderReadOnly() const { ASSERT_EQ(::chmod(app.c_str(), 0555), 0); }
+  // What the install step leaves in the program folder: the folder's path.
+  void markInstalledAt(const std::string& folder) const {
+    WriteBytes(app + "/installed-folder", folder + "\n");
+  }
+  void writeUserFile(const std::string& bytes) const {
+    std::filesystem::create_directories(config);
+    WriteBytes(configFile, bytes);
+  }
 };
 
 TEST(SettingsLocation, WritableProgramFolderKeepsTheFile) {
@@ -61,7 +70,7 @@ TEST(SettingsLocation, ReadOnlyProgramFolderWithoutFile) {
   });
 }
 
-TEST(SettingsLocation, ReadOnlyProgramFolderWithFile) {
+TEST(SettingsLocation, ReadOnlyFileInReadOnlyProgramFolderStaysTheOneFile) {
   RunWherePermissionsHold([] {
     Folders f;
     const std::string installed = "[SETTEI]\nDenwaHirumaDai1=170\n";
@@ -69,20 +78,19 @@ TEST(SettingsLocation, ReadOnlyProgramFolderWithFile) {
     ASSERT_EQ(::chmod(f.appFile.c_str(), 0444), 0);
     f.makeAppFolderReadOnly();
 
-    // Until the user's own file exists, the installed one is what a load reads.
     EXPECT_EQ(f.location.loadPath(), f.appFile);
     FakeWindows windows;
     const LoadReport report = LoadSettings(windows, f.location);
     EXPECT_FALSE(report.created);
     EXPECT_EQ(windows.texts["DenwaHirumaDai1"], "170");
 
+    // The save fails where it must: a file of the user's own would be hidden
+    // by this one at the next start.
     windows.texts["DenwaHirumaDai1"] = "160";
-    ASSERT_TRUE(SaveSettings(windows, f.location));
+    EXPECT_EQ(f.location.savePath(), f.appFile);
+    static_cast<void>(SaveSettings(windows, f.location));
     EXPECT_EQ(ReadBytes(f.appFile), installed);
-    EXPECT_EQ(f.location.loadPath(), f.configFile);
-    FakeWindows next;
-    LoadSettings(next, f.location);
-    EXPECT_EQ(next.texts["DenwaHirumaDai1"], "160");
+    EXPECT_FALSE(std::filesystem::exists(f.config));
   });
 }
 
@@ -99,6 +107,140 @@ TEST(SettingsLocation, WritableFileInReadOnlyProgramFolderStaysInUse) {
     EXPECT_FALSE(std::filesystem::exists(f.config));
   });
 }
+
+// The user's file was made while the program folder could not be written;
+// once it can, the program must not start a fresh file there and forget the
+// user's settings.
+TEST(SettingsLocation, UserFileStaysInUseWhenProgramFolderBecomesWritable) {
+  Folders f;
+  f.writeUserFile("[RYOUKIN]\nFileSize=4096\n");
+  EXPECT_EQ(f.location.loadPath(), f.configFile);
+  FakeWindows windows;
+  EXPECT_FALSE(LoadSettings(windows, f.location).created);
+  EXPECT_EQ(windows.texts["FileSize"], "4096");
+  windows.texts["FileSize"] = "8192";
+  static_cast<void>(SaveSettings(windows, f.location));
+  EXPECT_FALSE(std::filesystem::exists(f.appFile));
+  FakeWindows next;
+  LoadSettings(next, f.location);
+  EXPECT_EQ(next.texts["FileSize"], "8192");
+}
+
+// Root may write anywhere, so only the marker keeps its settings out of an
+// installed program folder; this runs as whoever runs the tests.
+TEST(SettingsLocation, InstalledProgramFolderHoldsNoSettings) {
+  Folders f;
+  f.markInstalledAt(f.app);
+  WriteBytes(f.appFile, "[RYOUKIN]\nFileSize=1\n");
+  const SettingsLocation location(f.app, f.config);
+  EXPECT_EQ(location.loadPath(), f.configFile);
+  EXPECT_EQ(location.savePath(), f.configFile);
+  FakeWindows windows;
+  EXPECT_TRUE(LoadSettings(windows, location).created);
+  EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
+  EXPECT_EQ(ReadBytes(f.appFile), "[RYOUKIN]\nFileSize=1\n");
+}
+
+enum class ProgramFile { None, Writable, ReadOnly };
+enum class Marker { None, OwnFolder, OtherFolder };
+enum class Where { Program, User };
+
+struct LocationCase {
+  const char* name;
+  ProgramFile programFile;
+  bool userFile;
+  bool programFolderWritable;
+  Marker marker;
+  Where expected;  // for the load and the save alike
+  bool saveLands;  // a save there succeeds
+};
+void PrintTo(const LocationCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SettingsLocationRule : public ::testing::TestWithParam<LocationCase> {};
+
+// Whatever the folders hold, the load and the save name the same file, a
+// save changes no other file, and the next load reads what it wrote.
+TEST_P(SettingsLocationRule, OneFileForLoadAndSave) {
+  const LocationCase c = GetParam();
+  RunWherePermissionsHold([&c] {
+    Folders f;
+    const std::string programBytes = "[RYOUKIN]\nFileSize=1\n";
+    const std::string userBytes = "[RYOUKIN]\nFileSize=2\n";
+    if (c.marker == Marker::OwnFolder) f.markInstalledAt(f.app);
+    if (c.marker == Marker::OtherFolder) f.markInstalledAt(f.root.path());
+    if (c.programFile != ProgramFile::None) WriteBytes(f.appFile, programBytes);
+    if (c.programFile == ProgramFile::ReadOnly) {
+      ASSERT_EQ(::chmod(f.appFile.c_str(), 0444), 0);
+    }
+    if (c.userFile) f.writeUserFile(userBytes);
+    if (!c.programFolderWritable) f.makeAppFolderReadOnly();
+    const SettingsLocation location(f.app, f.config);
+
+    const std::string& chosen = c.expected == Where::Program ? f.appFile : f.configFile;
+    const std::string& other = c.expected == Where::Program ? f.configFile : f.appFile;
+    const bool otherExisted = std::filesystem::exists(other);
+    const std::string otherBefore = ReadBytes(other);
+    EXPECT_EQ(location.loadPath(), chosen);
+    EXPECT_EQ(location.savePath(), chosen);
+
+    FakeWindows windows;
+    windows.texts["FileSize"] = "2048";
+    static_cast<void>(SaveSettings(windows, location));
+    EXPECT_EQ(std::filesystem::exists(other), otherExisted);
+    EXPECT_EQ(ReadBytes(other), otherBefore);
+    EXPECT_EQ(location.loadPath(), chosen);
+    FakeWindows next;
+    LoadSettings(next, location);
+    if (c.saveLands) {
+      EXPECT_EQ(next.texts["FileSize"], "2048");
+    } else {
+      EXPECT_EQ(ReadBytes(chosen), programBytes);
+    }
+  });
+}
+
+constexpr bool kWritable = true;
+constexpr bool kReadOnly = false;
+constexpr bool kUserFile = true;
+constexpr bool kNoUserFile = false;
+constexpr bool kLands = true;
+constexpr bool kFails = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettingsLocationRule,
+    ::testing::Values(LocationCase{"NoFileWritableFolder", ProgramFile::None, kNoUserFile,
+                                   kWritable, Marker::None, Where::Program, kLands},
+                      LocationCase{"NoFileReadOnlyFolder", ProgramFile::None, kNoUserFile,
+                                   kReadOnly, Marker::None, Where::User, kLands},
+                      LocationCase{"UserFileWritableFolder", ProgramFile::None, kUserFile,
+                                   kWritable, Marker::None, Where::User, kLands},
+                      LocationCase{"UserFileReadOnlyFolder", ProgramFile::None, kUserFile,
+                                   kReadOnly, Marker::None, Where::User, kLands},
+                      LocationCase{"WritableFileWritableFolder", ProgramFile::Writable, kNoUserFile,
+                                   kWritable, Marker::None, Where::Program, kLands},
+                      LocationCase{"WritableFileReadOnlyFolder", ProgramFile::Writable, kNoUserFile,
+                                   kReadOnly, Marker::None, Where::Program, kLands},
+                      LocationCase{"ReadOnlyFileWritableFolder", ProgramFile::ReadOnly, kNoUserFile,
+                                   kWritable, Marker::None, Where::Program, kFails},
+                      LocationCase{"ReadOnlyFileReadOnlyFolder", ProgramFile::ReadOnly, kNoUserFile,
+                                   kReadOnly, Marker::None, Where::Program, kFails},
+                      LocationCase{"BothFilesWritableFolder", ProgramFile::Writable, kUserFile,
+                                   kWritable, Marker::None, Where::Program, kLands},
+                      LocationCase{"BothFilesReadOnlyFileAndFolder", ProgramFile::ReadOnly,
+                                   kUserFile, kReadOnly, Marker::None, Where::Program, kFails},
+                      LocationCase{"InstalledNoFile", ProgramFile::None, kNoUserFile, kWritable,
+                                   Marker::OwnFolder, Where::User, kLands},
+                      LocationCase{"InstalledWithProgramFile", ProgramFile::Writable, kNoUserFile,
+                                   kWritable, Marker::OwnFolder, Where::User, kLands},
+                      LocationCase{"InstalledWithBothFiles", ProgramFile::Writable, kUserFile,
+                                   kWritable, Marker::OwnFolder, Where::User, kLands},
+                      LocationCase{"CopiedFromInstalledFolder", ProgramFile::None, kNoUserFile,
+                                   kWritable, Marker::OtherFolder, Where::Program, kLands}),
+    [](const ::testing::TestParamInfo<LocationCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace zopteran::settings
