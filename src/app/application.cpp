@@ -8,12 +8,22 @@
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
 #include "ui/settings_bridge.h"
+#include "ui/window_placement.h"
 
 namespace zopteran::app {
 
 namespace {
 constexpr char kHelpFileName[] = "/ZOPTERAN.HLP";
+
+// After a load: a stored position can lie where no screen is now. Such a
+// window is brought back onto a screen, and the next save stores where it
+// then stands; a window the user can reach keeps its stored position.
+void KeepInReach(QWidget& ryoukin, QWidget& settei) {
+  const QList<QRect> screens = ui::AvailableScreenAreas();
+  ui::KeepReachable(ryoukin, screens);
+  ui::KeepReachable(settei, screens);
 }
+}  // namespace
 
 int HelpContextOf(const QWidget* focus) {
   for (const QWidget* widget = focus; widget; widget = widget->parentWidget()) {
@@ -43,7 +53,11 @@ Application::Application(const std::string& programFolder, const std::string& us
       .showSettings = [this] { settei_->exec(); },
       .shutdown = [this] { shutdown(); },
   });
-  settei_->setStoreActions([this] { saveSettings(); }, [this] { loadSettings(); });
+  settei_->setStoreActions([this] { saveSettings(); },
+                           [this] {
+                             loadSettings();
+                             KeepInReach(*main_, *settei_);
+                           });
   connect(main_.get(), &ui::MainWindow::helpRequested, this, &Application::openHelp);
   connect(settei_, &ui::SetteiWindow::helpRequested, this, &Application::openHelp);
   connect(main_.get(), &ui::MainWindow::aboutRequested, this, &Application::showAbout);
@@ -56,6 +70,7 @@ Application::~Application() {
 
 void Application::start() {
   loadSettings();
+  KeepInReach(*main_, *settei_);
   // Timer1 has not been served yet: the clock labels are set as its first
   // tick would set them, so the first results are those of the time shown
   // beside them, not those of the labels' initial 00:00.

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app_test_support.h"
 
@@ -44,6 +46,22 @@ TEST_P(SettingsCommandTest, KeepsOrDiscardsTheEditsThenCalculates) {
   EXPECT_EQ(result("MoneyTei"), visit.moneyTei);
   const bool kept = std::string(visit.inField) == "20";
   EXPECT_EQ(settei().pos(), kept ? openedAt + QPoint(40, 30) : openedAt);
+  EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), settei().pos().x() * 15);
+}
+
+// 中止 reloads the file, whatever it holds by then: a position out of reach
+// is corrected before the save that follows, which stores the corrected one.
+TEST_F(AppTest, ModoruBringsAReloadedPositionOutOfReachBackOntoTheScreen) {
+  startApp();
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    writeIni("[SETTEI]\nTop=-60000\nLeft=99999\n");
+    QTest::mouseClick(modal->findChild<QPushButton*>("modoru"), Qt::LeftButton);
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(QRect(settei().pos(), QSize(40, 10))))
+      << settei().pos().x() << ", " << settei().pos().y();
+  EXPECT_EQ(iniValue("SETTEI", "Top").toInt(), settei().pos().y() * 15);
   EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), settei().pos().x() * 15);
 }
 

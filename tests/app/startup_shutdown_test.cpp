@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "app_test_support.h"
 #include "ui/err_form.h"
@@ -75,6 +77,48 @@ TEST_F(AppTest, StartWithOtherTimeChosenLeavesTheClockLabels) {
   app_->start();
   EXPECT_EQ(main().findChild<QLabel*>("TimeH")->text(), "00");
   EXPECT_EQ(main().findChild<QLabel*>("TimeM")->text(), "00");
+}
+
+// A grip on the title bar: a piece of it the user can take hold of.
+bool TitleBarReachable(const QWidget& window) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  return screen.contains(QRect(window.pos(), QSize(40, 10)));
+}
+
+// Positions that no screen shows, as a removed monitor leaves them: both
+// windows come back onto the screen, and what is saved is where they are.
+TEST_F(AppTest, WindowsStoredOutOfReachComeBackOntoTheScreenAndAreSavedThere) {
+  writeIni("[RYOUKIN]\nTop=30000\nLeft=1710\n[SETTEI]\nTop=-60000\nLeft=99999\n");
+  startApp();
+  EXPECT_TRUE(TitleBarReachable(main())) << main().pos().y();
+  EXPECT_EQ(main().pos().x(), 114);  // the left edge was fine and stays
+  EXPECT_TRUE(TitleBarReachable(settei())) << settei().pos().x() << ", " << settei().pos().y();
+  const QPoint mainAt = main().pos();
+  const QPoint setteiAt = settei().pos();
+  main().close();
+  EXPECT_EQ(iniValue("RYOUKIN", "Top").toInt(), mainAt.y() * 15);
+  EXPECT_EQ(iniValue("RYOUKIN", "Left"), "1710");
+  EXPECT_EQ(iniValue("SETTEI", "Top").toInt(), setteiAt.y() * 15);
+  EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), setteiAt.x() * 15);
+}
+
+// Partly off the screen, with enough of the title bar left to drag it back
+// by: kept, and saved as it was stored.
+TEST_F(AppTest, WindowsWhoseTitleBarCanBeReachedKeepTheirStoredPositions) {
+  // The main window 100 pixels from the right and 50 from the bottom end.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint mainAt(screen.right() + 1 - 100, screen.bottom() + 1 - 50);
+  const QByteArray left = QByteArray::number(mainAt.x() * 15);
+  const QByteArray top = QByteArray::number(mainAt.y() * 15);
+  writeIni("[RYOUKIN]\nTop=" + top + "\nLeft=" + left + "\n[SETTEI]\nTop=-60\nLeft=600\n");
+  startApp();
+  EXPECT_EQ(main().pos(), mainAt);
+  EXPECT_EQ(settei().pos(), QPoint(40, -4));
+  main().close();
+  EXPECT_EQ(iniValue("RYOUKIN", "Top"), top);
+  EXPECT_EQ(iniValue("RYOUKIN", "Left"), left);
+  EXPECT_EQ(iniValue("SETTEI", "Top"), "-60");
+  EXPECT_EQ(iniValue("SETTEI", "Left"), "600");
 }
 
 TEST_F(AppTest, FailingFirstCalculationShowsItsMessageAtTheCornerBeforeTheMainWindow) {
