@@ -1,0 +1,173 @@
+#include "calc/day_profile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "calc/calculate_charges.h"
+#include "calc/checked.h"
+#include "calc/tariff_windows.h"
+#include "calc/time_window.h"
+
+namespace zopteran::calc {
+namespace {
+
+std::size_t Index(LineKind line) {
+  return static_cast<std::size_t>(line);
+}
+
+std::size_t Index(int minute) {
+  return static_cast<std::size_t>(minute);
+}
+
+// Two digits, as the clock writes its labels: DecimalHour reads "07" as 7,
+// so each minute's run sees the same decimal hour as a time typed in full.
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+float DecimalHourOf(int minute) {
+  // Two digits always convert and their sum is far inside a float.
+  return *DecimalHour(TwoDigits(minute / 60), TwoDigits(minute % 60));
+}
+
+// The number behind a money label, read back from the label's text. The
+// text is "%.15G" of a finite double, which from_chars reads in full.
+double YenOf(const std::string& text) {
+  double yen = 0;
+  std::from_chars(text.data(), text.data() + text.size(), yen, std::chars_format::general);
+  return yen;
+}
+
+MinuteTotal TotalOf(const CalcOutcome& outcome, std::size_t label) {
+  if (static_cast<std::size_t>(outcome.writeCount) <= label) {
+    // A run that wrote fewer labels stopped on its way; error is set then.
+    MinuteTotal gap;
+    gap.gap = outcome.error.value_or(CalcError::Other);
+    return gap;
+  }
+  const std::string& text = outcome.texts[label];
+  return {.yen = YenOf(text), .text = text, .gap = std::nullopt};
+}
+
+WindowMinutes MinutesInside(const TimeWindow& window,
+                            const std::array<float, kMinutesPerDay>& hours) {
+  // The bounds are converted as InTimeWindow converts them, once for the day.
+  const Checked<float> start = DecimalHour(window.KaishiJi, window.KaishiFun);
+  if (!start) return {.ranges = {}, .error = start.error()};
+  const Checked<float> end = DecimalHour(window.SyuuryouJi, window.SyuuryouFun);
+  if (!end) return {.ranges = {}, .error = end.error()};
+  std::array<bool, kMinutesPerDay> inside{};
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    inside[Index(m)] = InWindow(hours[Index(m)], *start, *end);
+  }
+  return {.ranges = MarkedRanges(inside), .error = std::nullopt};
+}
+
+std::optional<Cheapest> CheapestOf(const std::vector<MinuteTotal>& totals) {
+  const MinuteTotal* lowest = nullptr;
+  for (const MinuteTotal& total : totals) {
+    if (total.ok() && (lowest == nullptr || total.yen < lowest->yen)) lowest = &total;
+  }
+  if (lowest == nullptr) return std::nullopt;
+  std::array<bool, kMinutesPerDay> atLowest{};
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    const MinuteTotal& total = totals[Index(m)];
+    atLowest[Index(m)] = total.ok() && total.yen == lowest->yen;
+  }
+  return Cheapest{.yen = lowest->yen, .text = lowest->text, .ranges = MarkedRanges(atLowest)};
+}
+
+}  // namespace
+
+DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) {
+  constexpr std::size_t kJikanTei = 0, kMoneyTei = 2, kMoneyKou = 3;
+  for (auto& line : totals_) line.reserve(kMinutesPerDay);
+
+  CalcInputs at = inputs;
+  at.JikokuOption0 = false;
+  bool anyComplete = false;
+  std::optional<CalcError> firstError;
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    at.DefTimeJi = TwoDigits(m / 60);
+    at.DefTimeFun = TwoDigits(m % 60);
+    const CalcOutcome outcome = CalculateCharges(at, tariffs);
+    anyComplete = anyComplete || outcome.complete();
+    if (m == 0) firstError = outcome.error;
+    if (!accessMinutesText_[0] && outcome.writeCount > static_cast<int>(kJikanTei)) {
+      // Both minute labels are written together and do not depend on the time.
+      accessMinutesText_[0] = outcome.texts[kJikanTei];
+      accessMinutesText_[1] = outcome.texts[kJikanTei + 1];
+    }
+    totals_[Index(LineKind::Teisoku)].push_back(TotalOf(outcome, kMoneyTei));
+    totals_[Index(LineKind::Kousoku)].push_back(TotalOf(outcome, kMoneyKou));
+  }
+  if (!anyComplete) failure_ = firstError;
+
+  for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+    cheapest_[Index(line)] = CheapestOf(totals_[Index(line)]);
+  }
+
+  std::array<float, kMinutesPerDay> hours{};
+  for (int m = 0; m < kMinutesPerDay; ++m) hours[Index(m)] = DecimalHourOf(m);
+  windows_[static_cast<std::size_t>(DayWindow::HostYakan)] =
+      MinutesInside(HostYakanWindow(tariffs), hours);
+  windows_[static_cast<std::size_t>(DayWindow::DenwaYakan)] =
+      MinutesInside(DenwaYakanWindow(tariffs), hours);
+  windows_[static_cast<std::size_t>(DayWindow::DenwaShinya)] =
+      MinutesInside(DenwaShinyaWindow(tariffs), hours);
+}
+
+const MinuteTotal& DayProfile::total(LineKind line, int minute) const {
+  return totals_[Index(line)][Index(minute)];
+}
+
+const std::optional<std::string>& DayProfile::accessMinutesText(LineKind line) const {
+  return accessMinutesText_[Index(line)];
+}
+
+std::optional<double> DayProfile::accessMinutes(LineKind line) const {
+  const std::optional<std::string>& text = accessMinutesText_[Index(line)];
+  if (!text) return std::nullopt;
+  return YenOf(*text);  // the same "%G" reading as for the yen
+}
+
+const std::optional<Cheapest>& DayProfile::cheapest(LineKind line) const {
+  return cheapest_[Index(line)];
+}
+
+std::optional<double> DayProfile::saving(LineKind line, int markedMinute) const {
+  const std::optional<Cheapest>& best = cheapest_[Index(line)];
+  const MinuteTotal& marked = total(line, markedMinute);
+  if (!best || !marked.ok()) return std::nullopt;
+  return marked.yen - best->yen;
+}
+
+std::optional<int> DayProfile::endMinute(LineKind line, int startMinute) const {
+  const std::optional<double> minutes = accessMinutes(line);
+  if (!minutes) return std::nullopt;
+  return EndMinute(startMinute, *minutes);
+}
+
+const WindowMinutes& DayProfile::window(DayWindow which) const {
+  return windows_[static_cast<std::size_t>(which)];
+}
+
+std::optional<std::string_view> DayProfile::failureMessage() const {
+  if (!failure_) return std::nullopt;
+  return CalcErrorMessage(*failure_);
+}
+
+std::optional<int> ChosenMinute(const CalcInputs& inputs) {
+  const Checked<float> t = inputs.JikokuOption0 ? DecimalHour(inputs.TimeH, inputs.TimeM)
+                                                : DecimalHour(inputs.DefTimeJi, inputs.DefTimeFun);
+  if (!t) return std::nullopt;
+  const double nearest = std::round(static_cast<double>(*t) * 60.0);
+  if (!(nearest >= 0.0 && nearest < kMinutesPerDay)) return std::nullopt;
+  const int minute = static_cast<int>(nearest);
+  if (DecimalHourOf(minute) != *t) return std::nullopt;
+  return minute;
+}
+
+}  // namespace zopteran::calc

@@ -1,0 +1,407 @@
+#include "calc/day_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/calculate_charges.h"
+
+namespace zopteran::calc {
+
+void PrintTo(const MinuteRange& r, std::ostream* os) {
+  *os << RangeText(r);
+}
+
+namespace {
+
+struct Given {
+  CalcInputs inputs;
+  TariffSettings tariffs;
+};
+
+using Change = std::function<void(Given&)>;
+
+const Change kAsTheyStart = [](Given&) {};
+
+// The second worked example's file: 82.1 and 22.9 minutes.
+const Change kThousandKilobytes = [](Given& s) {
+  s.inputs.UnitOption0 = true;
+  s.inputs.FileSize = "1000";
+};
+
+Change With(Change first, std::function<void(Given&)> more) {
+  return [=](Given& s) {
+    first(s);
+    more(s);
+  };
+}
+
+DayProfile ProfileOf(const Change& change) {
+  Given s;
+  change(s);
+  return DayProfile(s.inputs, s.tariffs);
+}
+
+constexpr MinuteRange kLateNight{23 * 60, 8 * 60};  // 23:00〜08:00, as the tariffs start
+constexpr int kAfternoon = 14 * 60 + 30;
+
+// --- Each minute is the program's own calculation at that typed time --------
+
+struct AgreementCase {
+  const char* name;
+  Change change;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayAgreementTest : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(DayAgreementTest, EachMinuteIsTheCalculationAtThatTime) {
+  Given s;
+  GetParam().change(s);
+  const DayProfile day(s.inputs, s.tariffs);
+  const struct {
+    int minute;
+    const char* hour;
+    const char* min;
+  } times[] = {{0, "0", "0"},     {179, "2", "59"},  {180, "3", "0"},   {480, "8", "0"},
+               {481, "8", "1"},   {720, "12", "0"},  {870, "14", "30"}, {1140, "19", "0"},
+               {1380, "23", "0"}, {1439, "23", "59"}};
+  for (const auto& t : times) {
+    SCOPED_TRACE(t.minute);
+    CalcInputs typed = s.inputs;
+    typed.JikokuOption0 = false;
+    typed.DefTimeJi = t.hour;
+    typed.DefTimeFun = t.min;
+    const CalcOutcome outcome = CalculateCharges(typed, s.tariffs);
+    ASSERT_EQ(outcome.writeCount, 4);
+    EXPECT_EQ(day.total(LineKind::Teisoku, t.minute).text, outcome.texts[2]);
+    EXPECT_EQ(day.total(LineKind::Kousoku, t.minute).text, outcome.texts[3]);
+    double yen = 0;
+    std::from_chars(outcome.texts[3].data(), outcome.texts[3].data() + outcome.texts[3].size(),
+                    yen);
+    EXPECT_EQ(day.total(LineKind::Kousoku, t.minute).yen, yen);
+    EXPECT_EQ(day.accessMinutesText(LineKind::Teisoku), outcome.texts[0]);
+    EXPECT_EQ(day.accessMinutesText(LineKind::Kousoku), outcome.texts[1]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DayAgreementTest,
+    testing::Values(AgreementCase{"StartUp", kAsTheyStart},
+                    AgreementCase{"ThousandKilobytes", kThousandKilobytes},
+                    AgreementCase{"LowSpeedDai2",
+                                  With(kThousandKilobytes,
+                                       [](Given& s) { s.inputs.TeisokuTelOption0 = false; })},
+                    // The clock labels say 14:30, but the day view types every minute.
+                    AgreementCase{"ClockChosen", With(kThousandKilobytes,
+                                                      [](Given& s) {
+                                                        s.inputs.TimeH = "14";
+                                                        s.inputs.TimeM = "30";
+                                                      })},
+                    AgreementCase{"FractionalHostRate",
+                                  With(kThousandKilobytes,
+                                       [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; })},
+                    AgreementCase{"Bytes", [](Given& s) { s.inputs.FileSize = "500000"; }}),
+    [](const testing::TestParamInfo<AgreementCase>& info) { return info.param.name; });
+
+TEST(DayProfileTest, FractionalYenKeepTheirText) {
+  const DayProfile day =
+      ProfileOf(With(kThousandKilobytes, [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; }));
+  EXPECT_EQ(day.total(LineKind::Teisoku, kAfternoon).text, "960.600036621094");
+  EXPECT_EQ(day.total(LineKind::Teisoku, kAfternoon).yen, 960.600036621094);
+}
+
+// --- The cheapest start times ------------------------------------------------
+
+struct CheapestCase {
+  const char* name;
+  Change change;
+  LineKind line;
+  const char* yen;
+  std::vector<MinuteRange> ranges;
+};
+
+void PrintTo(const CheapestCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CheapestTest : public testing::TestWithParam<CheapestCase> {};
+
+TEST_P(CheapestTest, FindsEveryStartAtTheLowestTotal) {
+  const CheapestCase& c = GetParam();
+  const DayProfile day = ProfileOf(c.change);
+  const std::optional<Cheapest>& cheapest = day.cheapest(c.line);
+  ASSERT_TRUE(cheapest.has_value());
+  EXPECT_EQ(cheapest->text, c.yen);
+  EXPECT_EQ(cheapest->ranges, c.ranges);
+}
+
+const Change kHostNightPastMidnight = With(kThousandKilobytes, [](Given& s) {
+  s.tariffs.HostYakanKaishiJi = "22";
+  s.tariffs.HostYakanSyuuryouJi = "06";
+});
+
+INSTANTIATE_TEST_SUITE_P(
+    Tariffs, CheapestTest,
+    testing::Values(
+        // Night host rate and late-night call units together: 03:00 to 08:00.
+        CheapestCase{"DesignLowSpeed", kThousandKilobytes, LineKind::Teisoku, "866", {{180, 480}}},
+        CheapestCase{"DesignHighSpeed", kThousandKilobytes, LineKind::Kousoku, "520", {{180, 480}}},
+        // One call unit at any time: only the host night rate matters.
+        CheapestCase{"StartUpLowSpeed", kAsTheyStart, LineKind::Teisoku, "18", {{180, 720}}},
+        CheapestCase{"StartUpHighSpeed", kAsTheyStart, LineKind::Kousoku, "30", {{180, 720}}},
+        // Host night 22:00 to 06:00 meets late night 23:00 to 08:00 across midnight.
+        CheapestCase{"HostNightPastMidnight",
+                     kHostNightPastMidnight,
+                     LineKind::Teisoku,
+                     "866",
+                     {{1380, 360}}},
+        CheapestCase{"HostNightPastMidnightHighSpeed",
+                     kHostNightPastMidnight,
+                     LineKind::Kousoku,
+                     "520",
+                     {{1380, 360}}},
+        // No host night at all: the late-night window alone, which wraps itself.
+        CheapestCase{
+            "NoHostNight",
+            With(kThousandKilobytes, [](Given& s) { s.tariffs.HostYakanSyuuryouJi = "03"; }),
+            LineKind::Teisoku,
+            "1030",
+            {kLateNight}},
+        // Night call units as long as late-night ones: two separate stretches.
+        CheapestCase{"TwoStretches",
+                     With(kThousandKilobytes,
+                          [](Given& s) {
+                            s.tariffs.HostYakanKaishiJi = "06";
+                            s.tariffs.HostYakanSyuuryouJi = "20";
+                            s.tariffs.DenwaYakanDai1 = "240";
+                          }),
+                     LineKind::Teisoku,
+                     "866",
+                     {{360, 480}, {1140, 1200}}}),
+    [](const testing::TestParamInfo<CheapestCase>& info) { return info.param.name; });
+
+TEST(DayProfileTest, SavingIsAgainstTheMarkedMinute) {
+  const DayProfile day = ProfileOf(kThousandKilobytes);
+  EXPECT_EQ(day.saving(LineKind::Teisoku, kAfternoon), 1100.0 - 866.0);
+  EXPECT_EQ(day.saving(LineKind::Kousoku, kAfternoon), 655.0 - 520.0);
+  EXPECT_EQ(day.saving(LineKind::Kousoku, 300), 0.0);
+}
+
+TEST(DayProfileTest, EndTimeAddsTheLinesOwnMinutes) {
+  const DayProfile day = ProfileOf(kThousandKilobytes);
+  EXPECT_EQ(day.accessMinutes(LineKind::Teisoku), 82.1);
+  EXPECT_EQ(day.endMinute(LineKind::Teisoku, 21 * 60 + 30), 22 * 60 + 52);
+  EXPECT_EQ(day.endMinute(LineKind::Kousoku, 21 * 60 + 30), 21 * 60 + 52);
+  EXPECT_EQ(day.endMinute(LineKind::Teisoku, 23 * 60), 22);
+}
+
+// --- Gaps where a minute's calculation fails ---------------------------------
+
+TEST(DayGapsTest, EmptyCallUnitOfOneBandLeavesThatBandBlank) {
+  const DayProfile day =
+      ProfileOf(With(kThousandKilobytes, [](Given& s) { s.tariffs.DenwaShinyaDai1 = ""; }));
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    SCOPED_TRACE(ClockText(m));
+    const bool lateNight = RangeContains(kLateNight, m);
+    for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+      const MinuteTotal& total = day.total(line, m);
+      ASSERT_EQ(total.ok(), !lateNight);
+      if (lateNight) {
+        EXPECT_EQ(total.gap, CalcError::TypeMismatch);
+        EXPECT_EQ(total.text, "");
+      }
+    }
+  }
+  EXPECT_FALSE(day.allFailed());
+  EXPECT_EQ(day.failureMessage(), std::nullopt);
+  EXPECT_EQ(day.accessMinutesText(LineKind::Teisoku), "82.1");
+  ASSERT_TRUE(day.cheapest(LineKind::Teisoku).has_value());
+  EXPECT_EQ(day.cheapest(LineKind::Teisoku)->text, "936");
+  EXPECT_EQ(day.cheapest(LineKind::Teisoku)->ranges, (std::vector<MinuteRange>{{481, 720}}));
+  EXPECT_EQ(day.saving(LineKind::Teisoku, kAfternoon), 1100.0 - 936.0);
+  EXPECT_EQ(day.saving(LineKind::Teisoku, 0), std::nullopt);
+}
+
+TEST(DayGapsTest, HighSpeedFailureKeepsTheLowSpeedTotal) {
+  // The high-speed call units divide by zero in the daytime band only, in the
+  // last step: the low-speed total of that run is already written.
+  const DayProfile day = ProfileOf(With(kThousandKilobytes, [](Given& s) {
+    s.inputs.KousokuTelOption0 = false;
+    s.tariffs.DenwaHirumaDai2 = "0";
+  }));
+  const MinuteRange daytime{8 * 60 + 1, 19 * 60 - 1};
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    SCOPED_TRACE(ClockText(m));
+    EXPECT_TRUE(day.total(LineKind::Teisoku, m).ok());
+    const MinuteTotal& kou = day.total(LineKind::Kousoku, m);
+    ASSERT_EQ(kou.ok(), !RangeContains(daytime, m));
+    if (!kou.ok()) {
+      EXPECT_EQ(kou.gap, CalcError::Other);
+    }
+  }
+}
+
+struct AllFailCase {
+  const char* name;
+  Change change;
+  CalcError error;
+  bool lowSpeedTotals;  // the runs fail only after the low-speed total
+};
+
+void PrintTo(const AllFailCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AllFailTest : public testing::TestWithParam<AllFailCase> {};
+
+TEST_P(AllFailTest, SaysSoWithTheMessage) {
+  const AllFailCase& c = GetParam();
+  const DayProfile day = ProfileOf(c.change);
+  EXPECT_TRUE(day.allFailed());
+  EXPECT_EQ(day.failureMessage(), CalcErrorMessage(c.error));
+  EXPECT_EQ(day.cheapest(LineKind::Kousoku), std::nullopt);
+  EXPECT_EQ(day.cheapest(LineKind::Teisoku).has_value(), c.lowSpeedTotals);
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    EXPECT_EQ(day.total(LineKind::Kousoku, m).gap, c.error) << ClockText(m);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AllFailTest,
+    testing::Values(AllFailCase{"FileSizeLetters", [](Given& s) { s.inputs.FileSize = "abc"; },
+                                CalcError::TypeMismatch, false},
+                    AllFailCase{"ZeroOverZeroSpeed",
+                                [](Given& s) { s.tariffs.TeisokuTensouSokudo = "0"; },
+                                CalcError::Overflow, false},
+                    // No high-speed access seconds over zero-length call units: zero
+                    // over zero in the last step, after the low-speed total.
+                    AllFailCase{"HighSpeedCallUnitsZeroInEveryBand",
+                                [](Given& s) {
+                                  s.inputs.KousokuTelOption0 = false;
+                                  s.tariffs.KousokuOverHead = "0";
+                                  s.tariffs.DenwaHirumaDai2 = "0";
+                                  s.tariffs.DenwaYakanDai2 = "0";
+                                  s.tariffs.DenwaShinyaDai2 = "0";
+                                },
+                                CalcError::Overflow, true}),
+    [](const testing::TestParamInfo<AllFailCase>& info) { return info.param.name; });
+
+TEST(DayGapsTest, NoMinuteReachedTheMinutesLabels) {
+  const DayProfile day = ProfileOf([](Given& s) { s.inputs.FileSize = ""; });
+  EXPECT_EQ(day.accessMinutesText(LineKind::Teisoku), std::nullopt);
+  EXPECT_EQ(day.endMinute(LineKind::Kousoku, 0), std::nullopt);
+  EXPECT_EQ(day.saving(LineKind::Teisoku, 0), std::nullopt);
+}
+
+// --- The tariffs' windows as minutes -----------------------------------------
+
+struct WindowCase {
+  const char* name;
+  Change change;
+  DayWindow window;
+  std::vector<MinuteRange> ranges;
+  std::optional<CalcError> error = std::nullopt;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowMinutesTest : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowMinutesTest, CoversTheMinutesInsideIt) {
+  const WindowCase& c = GetParam();
+  const DayProfile day = ProfileOf(c.change);
+  const WindowMinutes& window = day.window(c.window);
+  EXPECT_EQ(window.ranges, c.ranges);
+  EXPECT_EQ(window.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tariffs, WindowMinutesTest,
+    testing::Values(
+        // Both ends belong to a window.
+        WindowCase{"HostNight", kAsTheyStart, DayWindow::HostYakan, {{180, 720}}},
+        WindowCase{"PhoneNight", kAsTheyStart, DayWindow::DenwaYakan, {{1140, 1380}}},
+        WindowCase{"PhoneLateNight", kAsTheyStart, DayWindow::DenwaShinya, {kLateNight}},
+        WindowCase{"StartEqualsEnd",
+                   [](Given& s) { s.tariffs.HostYakanSyuuryouJi = "03"; },
+                   DayWindow::HostYakan,
+                   {}},
+        // 10 h 90 min is 11:30.
+        WindowCase{"MinuteBeyondHour",
+                   [](Given& s) {
+                     s.tariffs.HostYakanKaishiJi = "10";
+                     s.tariffs.HostYakanKaishiFun = "90";
+                   },
+                   DayWindow::HostYakan,
+                   {{690, 720}}},
+        // From 25:00 past midnight to 03:00: only the part up to the end is in the day.
+        WindowCase{"StartBeyondDay",
+                   [](Given& s) {
+                     s.tariffs.DenwaShinyaKaishiJi = "25";
+                     s.tariffs.DenwaShinyaSyuuryouJi = "03";
+                   },
+                   DayWindow::DenwaShinya,
+                   {{0, 180}}},
+        WindowCase{"EmptyText",
+                   [](Given& s) { s.tariffs.DenwaYakanSyuuryouFun = ""; },
+                   DayWindow::DenwaYakan,
+                   {},
+                   CalcError::TypeMismatch}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// --- The minute the main window's inputs ask for -----------------------------
+
+struct ChosenCase {
+  const char* name;
+  bool clock;
+  const char* hour;
+  const char* minute;
+  std::optional<int> expected;
+};
+
+void PrintTo(const ChosenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ChosenMinuteTest : public testing::TestWithParam<ChosenCase> {};
+
+TEST_P(ChosenMinuteTest, IsTheMinuteWithTheSameRun) {
+  const ChosenCase& c = GetParam();
+  CalcInputs inputs;
+  inputs.JikokuOption0 = c.clock;
+  (c.clock ? inputs.TimeH : inputs.DefTimeJi) = c.hour;
+  (c.clock ? inputs.TimeM : inputs.DefTimeFun) = c.minute;
+  // Typed or clock, the other pair must not be read.
+  (c.clock ? inputs.DefTimeJi : inputs.TimeH) = "x";
+  EXPECT_EQ(ChosenMinute(inputs), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ChosenMinuteTest,
+    testing::Values(ChosenCase{"Clock", true, "07", "05", 425},
+                    ChosenCase{"ClockMidnight", true, "00", "00", 0},
+                    ChosenCase{"Typed", false, "21", "30", 1290},
+                    ChosenCase{"TypedOneDigit", false, "9", "5", 545},
+                    ChosenCase{"ThirdOfAnHour", false, "19", "20", 1160},
+                    ChosenCase{"MinuteBeyondHour", false, "10", "90", 690},
+                    ChosenCase{"LastMinute", false, "23", "59", 1439},
+                    ChosenCase{"Midnight24", false, "24", "00", std::nullopt},
+                    ChosenCase{"BeyondDay", false, "25", "00", std::nullopt},
+                    ChosenCase{"Negative", false, "-1", "00", std::nullopt},
+                    ChosenCase{"BetweenMinutes", false, "10", "30.5", std::nullopt},
+                    ChosenCase{"Letters", false, "ab", "00", std::nullopt}),
+    [](const testing::TestParamInfo<ChosenCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zopteran::calc
