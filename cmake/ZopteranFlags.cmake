@@ -13,3 +13,35 @@ if(ZOPTERAN_SANITIZE)
     -fsanitize=${ZOPTERAN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(zopteran_flags INTERFACE -fsanitize=${ZOPTERAN_SANITIZE})
 endif()
+
+# Debian's hardening (stack protector, format checks, FORTIFY, RELRO and
+# BIND_NOW; PIE is the compiler's default there), taken from dpkg-buildflags
+# where it exists. Only the hardening flags are kept: the optimisation level
+# stays the build type's, so float results are the same with and without.
+# Left out of sanitizer builds and of Debug, where FORTIFY wants -O.
+find_program(ZOPTERAN_DPKG_BUILDFLAGS dpkg-buildflags)
+if(ZOPTERAN_DPKG_BUILDFLAGS AND NOT ZOPTERAN_SANITIZE)
+  set(zopteran_hardening_compile "")
+  set(zopteran_hardening_link "")
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+              ${ZOPTERAN_DPKG_BUILDFLAGS} --get ${kind}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    foreach(flag IN LISTS flags)
+      if(flag MATCHES "^-Wl,")
+        list(APPEND zopteran_hardening_link ${flag})
+      elseif(flag MATCHES "^(-fstack-protector|-fcf-protection|-D_FORTIFY_SOURCE|-Wformat|-Werror=format)")
+        list(APPEND zopteran_hardening_compile ${flag})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES zopteran_hardening_compile)
+  list(REMOVE_DUPLICATES zopteran_hardening_link)
+  message(STATUS "Hardening: ${zopteran_hardening_compile} ${zopteran_hardening_link}")
+  target_compile_options(zopteran_flags INTERFACE
+    "$<$<NOT:$<CONFIG:Debug>>:${zopteran_hardening_compile}>")
+  target_link_options(zopteran_flags INTERFACE
+    "$<$<NOT:$<CONFIG:Debug>>:${zopteran_hardening_link}>")
+endif()

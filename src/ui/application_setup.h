@@ -4,7 +4,7 @@ namespace zopteran::ui {
 
 // What every window expects of the application object before the first of
 // them is built: the stand-ins for the window fonts, the Japanese application
-// font, the program icon and the style. Call once, right after the
+// font, Qt's own texts in Japanese, the program icon and the style. Call once, right after the
 // QApplication exists.
 void SetUpApplication();
 

@@ -27,13 +27,23 @@ for entry in ./usr/lib/zopteran/zopteran ./usr/lib/zopteran/ZOPTERAN.HLP \
   ./usr/share/applications/io.github.zopteran.Zopteran.desktop \
   ./usr/share/metainfo/io.github.zopteran.Zopteran.metainfo.xml \
   ./usr/share/icons/hicolor/{16x16,48x48,64x64,128x128,256x256}/apps/io.github.zopteran.Zopteran.png \
-  ./usr/share/icons/hicolor/scalable/apps/io.github.zopteran.Zopteran.svg; do
+  ./usr/share/icons/hicolor/scalable/apps/io.github.zopteran.Zopteran.svg \
+  ./usr/share/doc/zopteran/copyright ./usr/share/doc/zopteran/changelog.gz \
+  ./usr/share/man/man1/zopteran.1.gz ./usr/share/man/ja/man1/zopteran.1.gz; do
   grep -qE " ${entry//./\\.}( |$)" <<<"$contents" || fail "the package lacks $entry"
 done
 grep -qE ' \./usr/lib/zopteran/installed-folder$' <<<"$contents" ||
   fail "the package lacks the mark of an installed program folder"
 grep -qE ' \./usr/bin/zopteran -> \.\./lib/zopteran/zopteran$' <<<"$contents" ||
   fail "the package lacks the link ./usr/bin/zopteran -> ../lib/zopteran/zopteran"
+
+# Debian's own checks of the package: no error and no warning, also among
+# the pedantic ones shown; the info and pedantic tags are kept for reading.
+lintian_status=0
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$deb" \
+  >"$ARTIFACTS/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$ARTIFACTS/lintian.log" || true
+((lintian_status == 0)) || fail "lintian reports errors or warnings (status $lintian_status)"
 
 user_home=$(mktemp -d)
 root_home=$(mktemp -d)
@@ -54,6 +64,41 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$ARTIFACTS/apt-ins
 installed=1
 [[ $(readlink -f /usr/bin/zopteran) == /usr/lib/zopteran/zopteran ]] ||
   fail "/usr/bin/zopteran does not lead to /usr/lib/zopteran/zopteran"
+# --help, --version and a wrong option where no display can be reached, as
+# over ssh: no window, no platform plugin.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 /usr/bin/zopteran "$@"; }
+no_display --help | grep -q '^Usage: zopteran \[options\]$' || fail "zopteran --help without a display"
+version_line=$(no_display --version | head -n1)
+[[ $version_line =~ ^zopteran\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "zopteran --version printed '$version_line'"
+dpkg-query -W -f='zopteran ${Version}\n' zopteran | grep -qxF "$version_line" ||
+  fail "--version says '$version_line', the package $(dpkg-query -W -f='${Version}' zopteran)"
+status=0
+no_display --no-such-option >/dev/null 2>"$ARTIFACTS/bad_option.err" || status=$?
+((status == 2)) || fail "a wrong option ended with $status, expected 2"
+grep -q "unknown option '--no-such-option'" "$ARTIFACTS/bad_option.err" || fail "a wrong option's message"
+
+# The manual pages are indexed for man -k, in English and in Japanese.
+mandb -q 2>/dev/null || true
+man -k zopteran | grep -q '^zopteran (1) ' || fail "man -k zopteran lists: $(man -k zopteran)"
+[[ $(man -L ja -w zopteran) == /usr/share/man/ja/man1/zopteran.1.gz ]] ||
+  fail "no Japanese manual page: $(man -L ja -w zopteran)"
+
+# The desktop entry's StartupWMClass is the class the window really has.
+wm_class_home=$(mktemp -d)
+saved_xauthority=${XAUTHORITY:-}
+start_as_user "$wm_class_home" "$wm_class_home/zopteran.log" \
+  env -u XDG_CONFIG_HOME HOME="$wm_class_home" /usr/bin/zopteran
+main_window=$(wait_window "ゾプテラン")
+window_class=$(xprop -id "$main_window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/io.github.zopteran.Zopteran.desktop)
+[[ -n "$window_class" && $window_class == "$entry_class" ]] ||
+  fail "the window's class is '$window_class', the desktop entry's '$entry_class'"
+focus_window "$main_window"
+xdotool key alt+q
+wait_exit
+rm -rf "$wm_class_home"
+[[ -n "$saved_xauthority" ]] && export XAUTHORITY="$saved_xauthority"
+
 # The user's own configuration folder, by its default place.
 quit_installed_program "$user_home" "$user_home/.config/zopteran/ZOPTERAN.INI" /usr/lib/zopteran \
   env -u XDG_CONFIG_HOME HOME="$user_home" /usr/bin/zopteran
