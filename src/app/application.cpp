@@ -39,7 +39,8 @@ Application::Application(const std::string& programFolder, const std::string& us
       helpFile_(QString::fromStdString(appFolder_) + QString::fromLatin1(kHelpFileName)),
       location_(appFolder_, userConfigFolder),
       help_(helpViewer),
-      quit_([] { QCoreApplication::exit(0); }) {
+      quit_([] { QCoreApplication::exit(0); }),
+      fileNotice_([this](const QString& text) { ShowSettingsFileMessage(main_.get(), text); }) {
   // The program ends through its own shutdown, never because a window hid.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -77,24 +78,30 @@ void Application::start() {
   main_->updateClock();
   main_->calculateCharges();
   main_->show();
+  // A settings file that could not be read or created is told over the main
+  // window, once the user can see which program speaks.
+  fileNotice_.release();
 }
 
 void Application::shutdown() {
   if (ended_) return;
   ended_ = true;
   help_.call(main_.get(), helpFile_, platform::HelpCommand::Quit, 0);
-  saveSettings();
+  // The last chance to keep the values: a failure is told even when the
+  // saves before it failed alike.
+  fileNotice_.saved(settings::SaveSettings(*bridge_, location_), true);
   quit_();
 }
 
 void Application::saveSettings() {
-  settings::SaveSettings(*bridge_, location_);
+  fileNotice_.saved(settings::SaveSettings(*bridge_, location_));
 }
 
 void Application::loadSettings() {
   // A value that cannot be converted leaves its control as it was; the
-  // rest of the file is still read, and nothing is shown for it.
-  settings::LoadSettings(*bridge_, location_);
+  // rest of the file is still read, and nothing is shown for it. A file
+  // that cannot be read at all is told.
+  fileNotice_.loaded(settings::LoadSettings(*bridge_, location_));
 }
 
 void Application::openHelp(int context) {

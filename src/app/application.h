@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/settings_file_notice.h"
 #include "settings/settings_store.h"
 
 class QWidget;
@@ -74,6 +75,7 @@ class Application : public QObject {
   ui::AboutWindow* about_ = nullptr;    // created at the first このソフトについて
   std::unique_ptr<ui::SettingsBridge> bridge_;
   std::function<void()> quit_;
+  SettingsFileNotice fileNotice_;
   bool ended_ = false;
 };
 

@@ -1,0 +1,104 @@
+#include "app/settings_file_notice.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <cstring>
+
+namespace zopteran::app {
+namespace {
+
+QString FileName(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
+
+QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing) {
+  using platform::FileProblem;
+  switch (outcome.problem) {
+    case FileProblem::DiskFull:
+      return QStringLiteral("ディスクがいっぱいです。");
+    case FileProblem::NoPermission:
+      return writing ? QStringLiteral("書き込む権限がありません。")
+                     : QStringLiteral("読み込む権限がありません。");
+    case FileProblem::ReadOnlyFile:
+      return QStringLiteral("読み取り専用のファイルです。");
+    case FileProblem::SizeLimit:
+      return QStringLiteral("ファイルサイズの上限を超えています。");
+    case FileProblem::NotRegularFile:
+      return QStringLiteral("通常のファイルではありません。");
+    case FileProblem::None:
+    case FileProblem::Other:
+      break;
+  }
+  if (outcome.error == 0) return QStringLiteral("原因不明のエラーです。");
+  // The system's own wording, in the user's language where it has one.
+  return QString::fromLocal8Bit(std::strerror(outcome.error));
+}
+
+QString SaveFailureMessage(const settings::SaveReport& report) {
+  return QStringLiteral("設定ファイルを保存できませんでした。\n") + FileName(report.path) +
+         QStringLiteral("\n理由: ") + SettingsFileReason(report.outcome, true) +
+         QStringLiteral("\nファイルは書き換えていません。");
+}
+
+QString LoadFailureMessage(const settings::LoadReport& report) {
+  return QStringLiteral("設定ファイルを読み込めませんでした。\n") + FileName(report.path) +
+         QStringLiteral("\n理由: ") + SettingsFileReason(report.outcome, false) +
+         QStringLiteral("\n初期値で起動します。このファイルは書き換えません。");
+}
+
+void ShowSettingsFileMessage(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("ゾプテラン"), text, QMessageBox::Ok,
+                  parent);
+  box.setObjectName(QStringLiteral("SettingsFileMessage"));
+  box.exec();
+}
+
+SettingsFileNotice::SettingsFileNotice(std::function<void(const QString&)> show)
+    : show_(std::move(show)) {}
+
+bool SettingsFileNotice::same(const std::optional<Failure>& last, const Failure& now) {
+  return last && last->first == now.first && last->second.problem == now.second.problem &&
+         last->second.error == now.second.error;
+}
+
+void SettingsFileNotice::saved(const settings::SaveReport& report, bool forced) {
+  if (report.ok) {
+    lastSaveFailure_.reset();
+    return;
+  }
+  const Failure failure{report.path, report.outcome};
+  const bool repeated = same(lastSaveFailure_, failure);
+  lastSaveFailure_ = failure;
+  if (!repeated || forced) tell(SaveFailureMessage(report));
+}
+
+void SettingsFileNotice::loaded(const settings::LoadReport& report) {
+  if (report.creation) saved(*report.creation);
+  if (!report.unreadable) {
+    lastLoadFailure_.reset();
+    return;
+  }
+  const Failure failure{report.path, report.outcome};
+  const bool repeated = same(lastLoadFailure_, failure);
+  lastLoadFailure_ = failure;
+  if (!repeated) tell(LoadFailureMessage(report));
+}
+
+void SettingsFileNotice::release() {
+  held_ = false;
+  std::vector<QString> waiting;
+  waiting.swap(waiting_);
+  for (const QString& text : waiting) show_(text);
+}
+
+void SettingsFileNotice::tell(const QString& text) {
+  if (held_) {
+    waiting_.push_back(text);
+  } else {
+    show_(text);
+  }
+}
+
+}  // namespace zopteran::app
