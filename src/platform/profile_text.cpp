@@ -64,25 +64,40 @@ struct Line {
   bool terminated() const { return end > contentEnd; }
 };
 
-bool IsLineBreak(char c) {
-  return c == '\r' || c == '\n';
-}
+// Walks the lines of a text from its start. A load walks the file 44 times,
+// so it searches instead of looking at every byte: for the next LF and the
+// next CR, each kept until the walk has passed it.
+class LineWalker {
+ public:
+  explicit LineWalker(std::string_view text)
+      : text_(text), nextLf_(text.find('\n')), nextCr_(text.find('\r')) {}
 
-// The line that starts at `pos`.
-Line LineAt(std::string_view text, std::size_t pos) {
-  std::size_t i = pos;
-  while (i < text.size() && !IsLineBreak(text[i])) ++i;
-  Line line;
-  line.begin = pos;
-  line.contentEnd = i;
-  line.end = i;
-  if (i < text.size()) {
-    line.end = i + 1;
-    // CR LF is one line break, not a CR line followed by an empty LF line.
-    if (text[i] == '\r' && line.end < text.size() && text[line.end] == '\n') ++line.end;
+  bool done() const { return pos_ >= text_.size(); }
+
+  Line next() {
+    if (nextLf_ < pos_) nextLf_ = text_.find('\n', pos_);
+    if (nextCr_ < pos_) nextCr_ = text_.find('\r', pos_);
+    const std::size_t brk = std::min({nextLf_, nextCr_, text_.size()});
+    Line line;
+    line.begin = pos_;
+    line.contentEnd = brk;
+    line.end = brk;
+    if (brk < text_.size()) {
+      line.end = brk + 1;
+      // CR LF is one line break, not a CR line followed by an empty LF line.
+      if (brk == nextCr_ && line.end == nextLf_) ++line.end;
+    }
+    pos_ = line.end;
+    return line;
   }
-  return line;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  // The first LF and CR at or after pos_, npos when there is none.
+  std::size_t nextLf_;
+  std::size_t nextCr_;
+};
 
 enum class LineRole { Other, Section, Key };
 
@@ -130,9 +145,8 @@ enum class Need { Key, KeyAndSectionEnd };
 Located Locate(std::string_view text, std::string_view section, std::string_view key, Need need) {
   Located where;
   const bool keyUsable = !Trim(key).empty();
-  for (std::size_t pos = 0; pos < text.size();) {
-    const Line line = LineAt(text, pos);
-    pos = line.end;
+  for (LineWalker lines(text); !lines.done();) {
+    const Line line = lines.next();
     const auto parsed = ParseLine(text.substr(line.begin, line.contentEnd - line.begin),
                                   /*firstLine=*/line.begin == 0);
     if (!where.section) {
@@ -158,7 +172,7 @@ Located Locate(std::string_view text, std::string_view section, std::string_view
 // The break a new line takes: that of the file's first line, LF in a file
 // with no line break yet.
 std::string_view LineEndingOf(std::string_view text) {
-  const Line first = LineAt(text, 0);
+  const Line first = LineWalker(text).next();
   if (!first.terminated()) return "\n";
   return text.substr(first.contentEnd, first.end - first.contentEnd);
 }
