@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "main_window_test_support.h"
+#include "ui/field_edit.h"
 #include "ui/fonts.h"
 
 namespace zopteran::ui::testing {
@@ -298,9 +299,9 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
     const int needed = contents.x() + button->fontMetrics().horizontalAdvance(button->text());
     EXPECT_LE(needed, button->width()) << button->objectName().toStdString();
   }
-  for (auto* field : window_.findChildren<QLineEdit*>()) {
+  for (auto* field : window_.findChildren<FieldEdit*>()) {
     // The widest value the field takes: as many digits as it holds.
-    const QString widest(field->maxLength(), QLatin1Char('8'));
+    const QString widest(field->maxTypedLength(), QLatin1Char('8'));
     EXPECT_LE(field->fontMetrics().horizontalAdvance(widest) + 6, field->width())
         << field->objectName().toStdString();
   }

@@ -105,7 +105,7 @@ TEST_P(SetteiFieldTest, IsBuiltAsLaidOut) {
   EXPECT_EQ(edit->parentWidget()->objectName(), c.frame);
   EXPECT_EQ(edit->geometry(), c.pixels);
   EXPECT_EQ(edit->text().toStdString(), c.initial);
-  EXPECT_EQ(edit->maxLength(), c.maxLength);
+  EXPECT_EQ(edit->maxTypedLength(), c.maxLength);
   EXPECT_EQ(edit->selectionLength(), c.maxLength);
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
   EXPECT_EQ(edit->font().family(), SystemFont().family());
