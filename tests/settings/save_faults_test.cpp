@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,12 +65,36 @@ std::string ReadWhenWritten(const std::string& path) {
   return bytes;
 }
 
+// Temporary folders in memory for as long as it lives, where the system has
+// such a place: on a disk the flushes take far longer than the writes, so a
+// kill would nearly always land in one of them and never in a write.
+class TempFoldersInMemory {
+ public:
+  TempFoldersInMemory() {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+  }
+  TempFoldersInMemory(const TempFoldersInMemory&) = delete;
+  TempFoldersInMemory& operator=(const TempFoldersInMemory&) = delete;
+  ~TempFoldersInMemory() {
+    if (old_) {
+      ::setenv("TMPDIR", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
 // Saves the three states in turn from a child that is killed at a random
-// moment, 40 times; the file must always hold one of the three complete saves,
+// moment, 80 times; the file must always hold one of the three complete saves,
 // and a later save leaves no temporary file of the killed ones. With
 // `inPlace` the folder takes no new file, so every save rewrites the file in
 // place.
 void KillSaversMidway(bool inPlace) {
+  const TempFoldersInMemory inMemory;
   TempDir dir;
   const std::string folder = dir.file("app");
   ASSERT_TRUE(std::filesystem::create_directory(folder));
@@ -88,7 +113,7 @@ void KillSaversMidway(bool inPlace) {
 
   std::mt19937 random(20240601);
   std::uniform_int_distribution<int> delayMicros(0, 20000);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 80; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
