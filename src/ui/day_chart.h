@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QWidget>
+#include <optional>
+
+#include "calc/day_profile.h"
+
+namespace zopteran::ui {
+
+// Both lines' totals over the day as step lines, the tariffs' windows as
+// shaded lanes, a marker at one minute and a cursor. The cursor follows a
+// press or drag of the left mouse button and the keys Left/Right (a minute),
+// Page Up/Page Down (an hour later/earlier), Home and End; it stops at 00:00
+// and 23:59. The chart keeps its own colours whatever the desktop's palette.
+class DayChart : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DayChart(QWidget* parent = nullptr);
+
+  void setProfile(calc::DayProfile profile);
+  const calc::DayProfile* profile() const { return profile_ ? &*profile_ : nullptr; }
+
+  // The minute the main window's inputs ask for; none draws no marker.
+  void setMarkedMinute(std::optional<int> minute);
+  std::optional<int> markedMinute() const { return marked_; }
+
+  int cursorMinute() const { return cursor_; }
+  // Clamped to the day; emits cursorMoved when the cursor changes.
+  void setCursorMinute(int minute);
+
+  // Where the day is drawn: minute m spans the m-th 1/1440 of its width.
+  QRectF plotRect() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  static QColor lineColour(calc::LineKind line);
+  static QColor windowColour(calc::DayWindow window);
+  static QColor backgroundColour();
+
+ signals:
+  void cursorMoved(int minute);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  struct Scale {
+    double low = 0;
+    double high = 1;
+    double step = 1;
+  };
+  struct Layout;
+
+  Layout layout() const;
+  void moveCursorTo(qreal x);
+  void describe();
+
+  std::optional<calc::DayProfile> profile_;
+  std::optional<int> marked_;
+  int cursor_ = 0;
+  Scale scale_;
+};
+
+}  // namespace zopteran::ui

@@ -1,0 +1,272 @@
+#include "ui/day_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+#include "ui/day_readout.h"
+#include "ui_fixture.h"
+
+namespace zopteran::ui {
+namespace {
+
+using calc::CalcInputs;
+using calc::DayProfile;
+using calc::LineKind;
+using calc::TariffSettings;
+using testing::UiTest;
+
+// The second worked example's file: 82.1 and 22.9 minutes, cheapest 03:00〜08:00.
+CalcInputs ThousandKilobytes() {
+  CalcInputs inputs;
+  inputs.FileSize = "1000";
+  inputs.UnitOption0 = true;
+  return inputs;
+}
+
+DayProfile DesignDay(const std::function<void(TariffSettings&)>& change = {}) {
+  TariffSettings tariffs;
+  if (change) change(tariffs);
+  return DayProfile(ThousandKilobytes(), tariffs);
+}
+
+class DayChartTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    chart_.setProfile(DesignDay());
+    chart_.resize(720, 400);
+  }
+
+  DayChart chart_;
+};
+
+// --- The cursor's keys ---------------------------------------------------------
+
+struct KeyCase {
+  const char* name;
+  int from;
+  Qt::Key key;
+  int to;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayChartKeyTest : public DayChartTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DayChartKeyTest, MovesTheCursor) {
+  const KeyCase& c = GetParam();
+  chart_.setCursorMinute(c.from);
+  QSignalSpy moved(&chart_, &DayChart::cursorMoved);
+  QTest::keyClick(&chart_, c.key);
+  EXPECT_EQ(chart_.cursorMinute(), c.to);
+  if (c.to == c.from) {
+    EXPECT_EQ(moved.count(), 0);
+  } else {
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), c.to);
+  }
+}
+
+const KeyCase kKeyCases[] = {
+    {"RightByAMinute", 600, Qt::Key_Right, 601},
+    {"LeftByAMinute", 600, Qt::Key_Left, 599},
+    {"LeftStopsAtMidnight", 0, Qt::Key_Left, 0},
+    {"RightStopsAtTheLastMinute", 1439, Qt::Key_Right, 1439},
+    {"PageUpAnHourLater", 600, Qt::Key_PageUp, 660},
+    {"PageDownAnHourEarlier", 600, Qt::Key_PageDown, 540},
+    {"PageUpStopsAtTheLastMinute", 1400, Qt::Key_PageUp, 1439},
+    {"PageDownStopsAtMidnight", 30, Qt::Key_PageDown, 0},
+    {"HomeToMidnight", 700, Qt::Key_Home, 0},
+    {"EndToTheLastMinute", 5, Qt::Key_End, 1439},
+    {"OtherKeysLeaveIt", 700, Qt::Key_Up, 700},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, DayChartKeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(DayChartTest, MouseMovesTheCursorToTheMinuteUnderIt) {
+  const QRectF plot = chart_.plotRect();
+  ASSERT_GT(plot.width(), 400);
+  const auto xOf = [&](double minute) {
+    return static_cast<int>(plot.left() + minute * plot.width() / 1440.0);
+  };
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(720.5), plot.center().y()));
+  EXPECT_NEAR(chart_.cursorMinute(), 720, 1);
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(0) - 20, plot.center().y()));
+  EXPECT_EQ(chart_.cursorMinute(), 0);
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(1440) + 20, plot.center().y()));
+  EXPECT_EQ(chart_.cursorMinute(), 1439);
+}
+
+// --- The readout -------------------------------------------------------------
+
+struct ReadoutCase {
+  const char* name;
+  std::function<DayProfile()> day;
+  int minute;
+  const char* text;
+};
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(ReadoutTest, NamesStartEndAndTotals) {
+  const ReadoutCase& c = GetParam();
+  EXPECT_EQ(CursorReadout(c.day(), c.minute), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minutes, ReadoutTest,
+    ::testing::Values(
+        ReadoutCase{"Evening", [] { return DesignDay(); }, 21 * 60 + 30,
+                    "21:30 開始  低速回線 → 22:52 終了 1100 円  高速回線 → 21:52 終了 655 円"},
+        ReadoutCase{"Cheapest", [] { return DesignDay(); }, 5 * 60,
+                    "05:00 開始  低速回線 → 06:22 終了 866 円  高速回線 → 05:22 終了 520 円"},
+        ReadoutCase{"EndsPastMidnight", [] { return DesignDay(); }, 23 * 60 + 30,
+                    "23:30 開始  低速回線 → 00:52 終了 1030 円  高速回線 → 23:52 終了 635 円"},
+        ReadoutCase{"Gap",
+                    [] { return DesignDay([](TariffSettings& t) { t.DenwaShinyaDai1 = ""; }); }, 0,
+                    "00:00 開始  低速回線 → 01:22 終了 計算できません  高速回線 → 00:22 終了 "
+                    "計算できません"},
+        ReadoutCase{"NothingComputes",
+                    [] {
+                      CalcInputs inputs;
+                      inputs.FileSize = "abc";
+                      return DayProfile(inputs, {});
+                    },
+                    720, "12:00 開始  低速回線 計算できません  高速回線 計算できません"}),
+    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+
+TEST(DayReadoutTest, LegendNamesEachLineWithItsMinutes) {
+  const DayProfile day = DesignDay();
+  EXPECT_EQ(LineCaption(day, LineKind::Teisoku), QStringLiteral("低速回線 82.1 分"));
+  EXPECT_EQ(LineCaption(day, LineKind::Kousoku), QStringLiteral("高速回線 22.9 分"));
+}
+
+TEST_F(DayChartTest, TellsScreenReadersTheDayAndTheCursor) {
+  EXPECT_EQ(chart_.accessibleName(), QStringLiteral("時刻別の料金"));
+  chart_.setCursorMinute(21 * 60 + 30);
+  const QString description = chart_.accessibleDescription();
+  EXPECT_TRUE(description.contains(QStringLiteral("低速回線 82.1 分 最安 866 円 (03:00〜08:00)")))
+      << description.toStdString();
+  EXPECT_TRUE(description.contains(CursorReadout(*chart_.profile(), 21 * 60 + 30)))
+      << description.toStdString();
+}
+
+// --- What it looks like --------------------------------------------------------
+
+// How many pixels of the image, or of the part `within`, have exactly this colour.
+int CountOf(const QImage& image, const QColor& colour, QRect within = {}) {
+  if (within.isNull()) within = image.rect();
+  int count = 0;
+  for (int y = within.top(); y <= within.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = within.left(); x <= within.right(); ++x) {
+      if ((row[x] & 0xffffff) == (colour.rgb() & 0xffffff)) ++count;
+    }
+  }
+  return count;
+}
+
+// Saved where ZOPTERAN_SHOT_DIR says, for a person to look at, otherwise in
+// the test's temporary folder.
+QImage Shot(DayChart& chart, const QString& folder, const QString& name) {
+  const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString dir = qEnvironmentVariableIsSet("ZOPTERAN_SHOT_DIR")
+                          ? qEnvironmentVariable("ZOPTERAN_SHOT_DIR")
+                          : folder;
+  EXPECT_TRUE(image.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+  return image;
+}
+
+void ExpectEverythingDrawn(const QImage& image) {
+  EXPECT_EQ(image.pixelColor(2, image.height() / 2), DayChart::backgroundColour());
+  for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+    // Two pixels thick along at least the plot's width.
+    EXPECT_GT(CountOf(image, DayChart::lineColour(line)), 2 * 400);
+  }
+  for (calc::DayWindow window :
+       {calc::DayWindow::HostYakan, calc::DayWindow::DenwaYakan, calc::DayWindow::DenwaShinya}) {
+    EXPECT_GT(CountOf(image, DayChart::windowColour(window)), 100);
+  }
+}
+
+TEST_F(DayChartTest, DrawsBothLinesAndTheWindows) {
+  chart_.setMarkedMinute(14 * 60 + 30);
+  chart_.setCursorMinute(21 * 60 + 30);
+  ExpectEverythingDrawn(Shot(chart_, folder(), QStringLiteral("day_chart")));
+}
+
+TEST_F(DayChartTest, KeepsItsOwnColoursUnderADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    dark.setColor(role, QColor(30, 30, 30));
+  }
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(230, 230, 230));
+  }
+  QApplication::setPalette(dark);
+  {
+    DayChart chart;  // made under the dark palette
+    chart.setProfile(DesignDay());
+    chart.setMarkedMinute(14 * 60 + 30);
+    chart.resize(720, 400);
+    EXPECT_EQ(chart.palette().color(QPalette::Window), DayChart::backgroundColour());
+    EXPECT_EQ(chart_.palette().color(QPalette::WindowText),
+              chart.palette().color(QPalette::WindowText));
+    ExpectEverythingDrawn(Shot(chart, folder(), QStringLiteral("day_chart_dark")));
+  }
+  // Made before the change: it keeps its colours too.
+  ExpectEverythingDrawn(Shot(chart_, folder(), QStringLiteral("day_chart_dark_after")));
+  QApplication::setPalette(before);
+}
+
+TEST_F(DayChartTest, LeavesGapsBlank) {
+  DayChart chart;
+  chart.resize(720, 400);
+  chart.setProfile(DesignDay([](TariffSettings& t) { t.DenwaShinyaDai1 = ""; }));
+  const QImage image = Shot(chart, folder(), QStringLiteral("day_chart_gaps"));
+  const QRectF plot = chart.plotRect();
+  // 04:00 lies in the failing late-night band: no line crosses it.
+  const int x = static_cast<int>(plot.left() + 4 * 60.5 * plot.width() / 1440);
+  for (int y = static_cast<int>(plot.top()) + 1; y < static_cast<int>(plot.bottom()); ++y) {
+    for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+      ASSERT_NE(image.pixelColor(x, y), DayChart::lineColour(line)) << y;
+    }
+  }
+  EXPECT_GT(CountOf(image, DayChart::lineColour(LineKind::Teisoku)), 2 * 150);
+}
+
+TEST_F(DayChartTest, SaysWhyWhenNothingComputes) {
+  CalcInputs inputs;
+  inputs.FileSize = "abc";
+  DayChart chart;
+  chart.resize(720, 400);
+  chart.setProfile(DayProfile(inputs, {}));
+  const QImage image = Shot(chart, folder(), QStringLiteral("day_chart_nothing"));
+  for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+    EXPECT_EQ(CountOf(image, DayChart::lineColour(line), chart.plotRect().toRect()), 0);
+  }
+  EXPECT_TRUE(chart.accessibleDescription().contains(
+      QStringLiteral("未入力の項目があるなど、設定に誤りがあります。")));
+}
+
+}  // namespace
+}  // namespace zopteran::ui
