@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# What the main window shows at once, on a clock handed to the program by
+# libfaketime: with 現  在 chosen the first results are those of the time on
+# the clock labels (14:30), not of midnight; a click into FileSize and typing
+# replace its value; wide results (an exponent form, a nine-digit total) are
+# drawn whole, at 1x and at twice the scale (pictures in $ARTIFACTS).
+source "$(dirname "$0")/e2e_lib.sh"
+
+FAKE_CLOCK="2026-12-20 14:30:00"
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
+[[ -n "$libfaketime" ]] || fail "libfaketime not installed (Debian package faketime)"
+
+# The program itself under the handed clock, which runs on from there: the
+# library is preloaded into it (not through the faketime wrapper, whose own
+# process would stand between the script and the program).
+start_program_at_fake_clock() {
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb LD_PRELOAD="$libfaketime" \
+    FAKETIME="@$FAKE_CLOCK" FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
+    >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+# The pointer first, then the click: a click that comes with the move can
+# reach the window before it knows where the pointer is.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+}
+
+# The client area is the last 199 rows of the window's picture, below the
+# menu bar; the four result labels lie in 240 x 65 pixels from 62,39.
+RESULTS="240x65+62+39"
+CLOCK="58x25+243+141"
+crop() {  # picture geometry (relative to the client area) -> md5 of the pixels
+  local picture=$1 geometry=$2 size offset x y top
+  top=$(($(identify -format %h "$picture") - 199))
+  size=${geometry%%+*}
+  offset=${geometry#*+}
+  x=${offset%%+*}
+  y=${offset#*+}
+  convert "$picture" -crop "${size}+${x}+$((top + y))" +repage ppm:- | md5sum
+}
+painted() {  # window name: the client area's background is up
+  screenshot "$1" "$2"
+  pixels_hold "$ARTIFACTS/$2.png" $((SHOT_HEIGHT - 199)) \
+    "154 60 255,255,128 window background" "72 49 255,255,128 JikanTei"
+}
+# Whether the results now equal (==) or differ from (!=) a crop taken before.
+results_now() {
+  local now
+  screenshot "$main" "$1"
+  now=$(crop "$ARTIFACTS/$1.png" "$RESULTS")
+  if [[ $2 == "==" ]]; then [[ "$now" == "$3" ]]; else [[ "$now" != "$3" ]]; fi
+}
+
+# ---- 1. the first results are those of 14:30 ----
+# 1000 KB with the initial tariffs: 1100 and 655 yen at 14:30 (daytime phone
+# band), 1030 and 635 at midnight (late-night band), 866 and 520 at 03:00
+# (host night rate).
+make_program_folder
+ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
+printf '%s\r\n' "[RYOUKIN]" "FileSize=1000" "UnitOption(0)=True" "UnitOption(1)=False" \
+  "JikokuOption(0)=True" "JikokuOption(1)=False" "DefTimeJi=03" "DefTimeFun=00" >"$ini"
+[[ $(LD_PRELOAD="$libfaketime" FAKETIME="@$FAKE_CLOCK" date +%H:%M) == 14:30 ]] ||
+  fail "libfaketime does not move the clock"
+start_program_at_fake_clock
+main=$(wait_window "ゾプテラン")
+retry 5 painted "$main" first_results_start || fail "the main window was not painted"
+at_start=$(crop "$ARTIFACTS/first_results_start.png" "$RESULTS")
+clock_at_start=$(crop "$ARTIFACTS/first_results_start.png" "$CLOCK")
+
+# Sensitivity first: 別時刻 at 03:00 gives other results. Then 現  在 again
+# calculates at once on the clock labels, which read 14:30 as they did at
+# start: the same results as at start, or the first ones were not those of
+# the clock shown. (Keys, and a retry on each change: a calculation shows
+# only in a picture taken after it was drawn.)
+# Timer1 ticks at least once first, so the clock labels read the present
+# time whatever the start-up wrote into them.
+sleep 1.5
+focus_window "$main"
+xdotool key Tab Tab Tab Tab space
+retry 5 results_now first_results_0300 != "$at_start" || fail "別時刻 03:00 changed nothing"
+at_0300=$(crop "$ARTIFACTS/first_results_0300.png" "$RESULTS")
+xdotool key shift+Tab space
+retry 5 results_now first_results_present_again != "$at_0300" || fail "現  在 changed nothing"
+results_now first_results_present_again == "$at_start" ||
+  fail "the first results were not those of the clock shown at start"
+
+# 別時刻 typed as 14:30 gives the very same, so the program's clock stood
+# at 14:30 when it started.
+xdotool key Tab space
+retry 5 results_now first_results_0300_again == "$at_0300" || fail "別時刻 03:00 again"
+xdotool key Tab
+xdotool type --delay 50 "14"
+xdotool key Return
+xdotool type --delay 50 "30"
+xdotool key Return
+retry 5 results_now first_results_1430_typed == "$at_start" ||
+  fail "the results of a typed 14:30 differ from those at start"
+# The clock labels read 14:30 as at start: the same picture, within the
+# same minute.
+[[ "$(crop "$ARTIFACTS/first_results_1430_typed.png" "$CLOCK")" == "$clock_at_start" ]] ||
+  fail "the clock labels changed"
+
+# ---- 2. a click into FileSize and typing replace its value ----
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_at $((X + 100)) $((Y + HEIGHT - 199 + 158))
+xdotool type --delay 50 "777"
+xdotool key alt+q
+wait_exit
+[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+[[ $(ini_value "$ini" RYOUKIN FileSize) == 777 ]] ||
+  fail "a click and typing did not replace FileSize: $(ini_value "$ini" RYOUKIN FileSize)"
+rm -rf "$PROGRAM_FOLDER"
+
+# ---- 3. wide results read in full (look at the pictures) ----
+# 99999999 KB: at one byte a second the low-speed line takes 1.706667E+09
+# minutes; at 100 the high-speed line costs a nine-digit total.
+for scale in 1 2; do
+  make_program_folder
+  ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
+  printf '%s\r\n' "[RYOUKIN]" "FileSize=99999999" "UnitOption(0)=True" "UnitOption(1)=False" \
+    "[SETTEI]" "TeisokuTensouSokudo=1" "KousokuTensouSokudo=100" >"$ini"
+  start_program_at_fake_clock env QT_SCALE_FACTOR=$scale
+  main=$(wait_window "ゾプテラン")
+  wide_painted() {
+    screenshot "$main" "wide_results_x$scale"
+    # At twice the scale the picture holds twice the pixels.
+    [[ $SHOT_HEIGHT -gt 199 ]]
+  }
+  retry 5 wide_painted || fail "no picture of the wide results at x$scale"
+  sleep 0.5
+  screenshot "$main" "wide_results_x$scale"
+  focus_window "$main"
+  xdotool key alt+q
+  wait_exit
+  rm -rf "$PROGRAM_FOLDER"
+done
+echo "first results: ok"
