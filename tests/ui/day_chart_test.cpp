@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -241,17 +240,21 @@ TEST_F(DayChartTest, KeepsItsOwnColoursUnderADarkPalette) {
 TEST_F(DayChartTest, LeavesGapsBlank) {
   DayChart chart;
   chart.resize(720, 400);
-  chart.setProfile(DesignDay([](TariffSettings& t) { t.DenwaShinyaDai1 = ""; }));
+  // The daytime band fails, 08:01 to 18:59: nothing may join 08:00 to 19:00.
+  chart.setProfile(DesignDay([](TariffSettings& t) { t.DenwaHirumaDai1 = ""; }));
+  chart.setCursorMinute(2 * 60);
   const QImage image = Shot(chart, folder(), QStringLiteral("day_chart_gaps"));
   const QRectF plot = chart.plotRect();
-  // 04:00 lies in the failing late-night band: no line crosses it.
-  const int x = static_cast<int>(plot.left() + 4 * 60.5 * plot.width() / 1440);
-  for (int y = static_cast<int>(plot.top()) + 1; y < static_cast<int>(plot.bottom()); ++y) {
+  for (int hour : {9, 14, 18}) {
+    const int x = static_cast<int>(plot.left() + hour * 60 * plot.width() / 1440);
     for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
-      ASSERT_NE(image.pixelColor(x, y), DayChart::lineColour(line)) << y;
+      EXPECT_EQ(CountOf(image, DayChart::lineColour(line),
+                        QRect(x, static_cast<int>(plot.top()), 1, static_cast<int>(plot.height()))),
+                0)
+          << hour;
     }
   }
-  EXPECT_GT(CountOf(image, DayChart::lineColour(LineKind::Teisoku)), 2 * 150);
+  EXPECT_GT(CountOf(image, DayChart::lineColour(LineKind::Teisoku), plot.toRect()), 2 * 150);
 }
 
 TEST_F(DayChartTest, SaysWhyWhenNothingComputes) {
