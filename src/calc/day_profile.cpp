@@ -32,9 +32,9 @@ float DecimalHourOf(int minute) {
   return *DecimalHour(TwoDigits(minute / 60), TwoDigits(minute % 60));
 }
 
-// The number behind a money label, read back from the label's text. The
-// text is "%.15G" of a finite double, which from_chars reads in full.
-double YenOf(const std::string& text) {
+// The number behind a result label, read back from the label's text. The
+// text is "%.15G" or "%.7G" of a finite number, which from_chars reads in full.
+double NumberOf(const std::string& text) {
   double yen = 0;
   std::from_chars(text.data(), text.data() + text.size(), yen, std::chars_format::general);
   return yen;
@@ -48,7 +48,7 @@ MinuteTotal TotalOf(const CalcOutcome& outcome, std::size_t label) {
     return gap;
   }
   const std::string& text = outcome.texts[label];
-  return {.yen = YenOf(text), .text = text, .gap = std::nullopt};
+  return {.yen = NumberOf(text), .text = text, .gap = std::nullopt};
 }
 
 WindowMinutes MinutesInside(const TimeWindow& window,
@@ -130,7 +130,7 @@ const std::optional<std::string>& DayProfile::accessMinutesText(LineKind line) c
 std::optional<double> DayProfile::accessMinutes(LineKind line) const {
   const std::optional<std::string>& text = accessMinutesText_[Index(line)];
   if (!text) return std::nullopt;
-  return YenOf(*text);  // the same "%G" reading as for the yen
+  return NumberOf(*text);
 }
 
 const std::optional<Cheapest>& DayProfile::cheapest(LineKind line) const {
