@@ -49,7 +49,10 @@ expect_message_picture() {
 
 # --- (a) a full disk --------------------------------------------------------
 PROGRAM_FOLDER=$(mktemp -d)
-mount -t tmpfs -o size=16m tmpfs "$PROGRAM_FOLDER" || {
+# Room for the program (a sanitizer build is some 20 MiB) and a little more,
+# which the filler then takes.
+size_k=$(($(stat -c %s "$ZOPTERAN_BIN") / 1024 + 1024))
+mount -t tmpfs -o "size=${size_k}k" tmpfs "$PROGRAM_FOLDER" || {
   echo "SKIP: cannot mount a tmpfs here"
   exit 0
 }
