@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
+#include "app/session_end_report.h"
 #include "platform/help_viewer.h"
+#include "platform/termination_signals.h"
 #include "ui/about_window.h"
+#include "ui/day_view_access.h"
 #include "ui/main_window.h"
+#include "ui/modal_windows.h"
 #include "ui/settei_window.h"
 #include "ui/settings_bridge.h"
 #include "ui/window_placement.h"
@@ -47,6 +53,8 @@ Application::Application(const std::string& programFolder, const std::string& us
   main_ = std::make_unique<ui::MainWindow>();
   settei_ = new ui::SetteiWindow(main_.get());
   bridge_ = std::make_unique<ui::SettingsBridge>(*main_, *settei_);
+  // The day view and the context menu that opens it; the main window owns both.
+  new ui::DayViewAccess(*main_);
 
   main_->setHooks({
       .tariffs = [this] { return settei_->tariffSnapshot(); },
@@ -77,6 +85,8 @@ void Application::start() {
   // beside them, not those of the labels' initial 00:00.
   main_->updateClock();
   main_->calculateCharges();
+  // The session ended while the first message waited for 了解.
+  if (ended_) return;
   main_->show();
   // A settings file that could not be read or created is told over the main
   // window, once the user can see which program speaks.
@@ -84,13 +94,67 @@ void Application::start() {
 }
 
 void Application::shutdown() {
+  endProgram(FailureTold::InWindow);
+}
+
+void Application::endSession() {
+  if (ended_) {
+    // The shutdown itself waits in the message of a failed save.
+    ui::PutAwayModalWindows();
+    return;
+  }
+  if (settei_->isVisible()) dropSettingsEdits();
+  ui::PutAwayModalWindows();
+  endProgram(FailureTold::OnStandardError);
+}
+
+void Application::endWithTheSession() {
+  const int signalPipe = platform::WatchTerminationSignals();
+  if (signalPipe >= 0) {
+    auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, signalPipe] {
+      if (platform::TakeTerminationSignal(signalPipe) != 0) endSession();
+    });
+  }
+  // Direct: the session manager waits for the data until the handler returns.
+  connect(
+      qApp, &QGuiApplication::commitDataRequest, this,
+      [this](QSessionManager&) { commitSessionData(); }, Qt::DirectConnection);
+}
+
+void Application::endProgram(FailureTold told) {
   if (ended_) return;
   ended_ = true;
   help_.call(main_.get(), helpFile_, platform::HelpCommand::Quit, 0);
-  // The last chance to keep the values: a failure is told even when the
-  // saves before it failed alike.
-  fileNotice_.saved(settings::SaveSettings(*bridge_, location_), true);
+  const settings::SaveReport report = settings::SaveSettings(*bridge_, location_);
+  if (told == FailureTold::InWindow) {
+    // The last chance to keep the values: a failure is told even when the
+    // saves before it failed alike.
+    fileNotice_.saved(report, true);
+  } else if (!report.ok) {
+    TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
+  }
   quit_();
+}
+
+// As 中止: the file has held the tariffs of the moment the settings window
+// opened, so reading it back drops the edits not yet kept with 記憶.
+void Application::dropSettingsEdits() {
+  const settings::LoadReport report = settings::LoadSettings(*bridge_, location_);
+  KeepInReach(*main_, *settei_);
+  // A file that cannot be read keeps the edits, as 中止 keeps them; the save
+  // that follows tells its own failure.
+  if (report.unreadable) TellOnStandardError(LoadFailureLine(report, TerminalLanguageOfLocale()));
+}
+
+// A checkpoint or the first half of the session's end: the settings as the
+// end would store them. While the settings window is open the file already
+// holds them: it was saved as the window opened, and the main window takes
+// no input meanwhile.
+void Application::commitSessionData() {
+  if (ended_ || settei_->isVisible()) return;
+  const settings::SaveReport report = settings::SaveSettings(*bridge_, location_);
+  if (!report.ok) TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
 }
 
 void Application::saveSettings() {
@@ -114,6 +178,13 @@ void Application::showAbout() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+  // The session manager's last word after the session's data was committed
+  // (Qt sends it as a Quit to the application): it would otherwise close the
+  // windows one by one, the modal ones refusing.
+  if (watched == qApp && event->type() == QEvent::Quit) {
+    endSession();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
       watched == QApplication::focusWidget()) {
     if (const int context = HelpContextOf(QApplication::focusWidget())) {

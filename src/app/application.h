@@ -43,6 +43,15 @@ class Application : public QObject {
   // The shutdown, from the close box and 終了 alike: the help viewer is told
   // to close, the settings are saved, and the program ends.
   void shutdown();
+  // The same shutdown when the desktop session ends (a termination signal,
+  // the session manager's end), which nothing may hold: an open settings
+  // window's edits are dropped as 中止 drops them, every modal window is put
+  // away, and a failed save is told on standard error instead of a window.
+  void endSession();
+  // From here on SIGTERM, SIGHUP and SIGINT run endSession() in the event
+  // loop, and so do the session manager's requests to commit and to end.
+  void endWithTheSession();
+  bool ended() const { return ended_; }
 
   // How the program ends once the shutdown has saved; QCoreApplication::exit
   // unless replaced (tests have no event loop to leave).
@@ -64,6 +73,10 @@ class Application : public QObject {
  private:
   void saveSettings();
   void loadSettings();
+  enum class FailureTold { InWindow, OnStandardError };
+  void endProgram(FailureTold told);
+  void dropSettingsEdits();
+  void commitSessionData();
   void settingsCommand();
 
   std::string appFolder_;

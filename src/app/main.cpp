@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
   zopteran::platform::HelpBrowserViewer helpViewer;
   zopteran::app::Application application(zopteran::platform::ProgramFolder(),
                                          zopteran::platform::UserConfigFolder(), helpViewer);
+  // Before the start-up, whose first message may already wait for an answer:
+  // a shutdown of the system or a closed terminal ends the program through
+  // its own shutdown, settings saved.
+  application.endWithTheSession();
   application.start();
-  return QApplication::exec();
+  // A session that ended during the start-up has nothing left to run.
+  return application.ended() ? 0 : QApplication::exec();
 }

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/session_end_report.h"
+#include "app_test_support.h"
+
+namespace zopteran::app::testing {
+namespace {
+
+// How the desktop session's end reaches the program.
+struct Ending {
+  const char* name;
+  std::function<void()> send;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+void Raise(int signal) {
+  ASSERT_EQ(std::raise(signal), 0);
+}
+
+// The session manager's last word, as Qt hands it to the application.
+void SessionManagerQuit() {
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+}
+
+const Ending kEndings[] = {
+    {"Term", [] { Raise(SIGTERM); }},
+    {"Hup", [] { Raise(SIGHUP); }},
+    {"Int", [] { Raise(SIGINT); }},
+    {"SessionManager", SessionManagerQuit},
+};
+
+class SessionEndTest : public AppTest {
+ protected:
+  void startWatched() {
+    // As a program started from a desktop or a terminal's foreground: a
+    // test run as a background job would find SIGINT ignored, and keep it so.
+    for (const int each : {SIGTERM, SIGHUP, SIGINT}) std::signal(each, SIG_DFL);
+    startApp();
+    app_->endWithTheSession();
+  }
+
+  // The signal is served by the event loop, not by its handler.
+  void waitForTheEnd() {
+    for (int waited = 0; quits_ == 0 && waited < 3000; waited += 10) QTest::qWait(10);
+    EXPECT_EQ(quits_, 1) << "the shutdown did not run";
+  }
+
+  // The help viewer was told to quit, once, before the save.
+  void expectHelpQuitOnce() {
+    ASSERT_EQ(viewer_->calls.size(), 1u);
+    EXPECT_EQ(viewer_->calls.front().command, platform::HelpCommand::Quit);
+    EXPECT_EQ(viewer_->calls.front().owner, &main());
+  }
+};
+
+class EachEnding : public SessionEndTest, public ::testing::WithParamInterface<Ending> {};
+
+// A main-window edit is kept as 終了 would keep it.
+TEST_P(EachEnding, SavesAndEndsWithNoWindowOpen) {
+  startWatched();
+  mainField("FileSize")->setText("4321");
+  GetParam().send();
+  waitForTheEnd();
+  EXPECT_EQ(iniValue("RYOUKIN", "FileSize"), "4321");
+  expectHelpQuitOnce();
+}
+
+// A half-typed tariff never reaches the file: the edits of the open settings
+// window are dropped as 中止 drops them, and the window is put away although
+// it refuses close requests.
+TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
+  startWatched();
+  mainField("FileSize")->setText("4321");
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, &settei());
+    settei().field("TeisokuHirumaRyoukin")->setText("99");
+    GetParam().send();
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  waitForTheEnd();
+  EXPECT_FALSE(settei().isVisible());
+  EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "10");
+  EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "10");
+  EXPECT_EQ(iniValue("RYOUKIN", "FileSize"), "4321");
+  expectHelpQuitOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EachEnding, ::testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The other modal windows, which only their buttons put away otherwise.
+struct OpenWindow {
+  const char* name;
+  const char* objectName;
+  std::function<void(SessionEndTest&, Application&)> open;
+};
+
+void PrintTo(const OpenWindow& window, std::ostream* out) {
+  *out << window.name;
+}
+
+class EachModalWindow : public SessionEndTest, public ::testing::WithParamInterface<OpenWindow> {};
+
+TEST_P(EachModalWindow, IsPutAwayAndTheProgramEnds) {
+  startWatched();
+  QPointer<QWidget> seen;
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    seen = modal;
+    EXPECT_EQ(modal->objectName(), GetParam().objectName);
+    Raise(SIGTERM);
+  });
+  GetParam().open(*this, *app_);
+  waitForTheEnd();
+  ASSERT_TRUE(seen);
+  EXPECT_FALSE(seen->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EachModalWindow,
+    ::testing::Values(OpenWindow{"About", "About",
+                                 [](SessionEndTest&, Application& app) { app.showAbout(); }},
+                      OpenWindow{"ErrForm", "ErrForm",
+                                 [](SessionEndTest&, Application& app) {
+                                   app.setteiWindow().field("TeisokuTensouSokudo")->setText("0");
+                                   app.mainWindow().findChild<QAction*>("Jikko_Menu")->trigger();
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails at the session's end is told in one line on standard
+// error, naming the file and the reason; no window waits for an answer
+// (the watchdog would fail the test on one).
+TEST_F(SessionEndTest, FailedSaveIsToldOnStandardErrorInOneLine) {
+  startWatched();
+  ASSERT_TRUE(QFile::remove(iniPath()));
+  ASSERT_TRUE(QDir().mkdir(iniPath()));
+  ::testing::internal::CaptureStderr();
+  Raise(SIGTERM);
+  waitForTheEnd();
+  const QString told = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+  EXPECT_EQ(told.count('\n'), 1) << told.toStdString();
+  EXPECT_TRUE(told.startsWith("zopteran: ")) << told.toStdString();
+  EXPECT_TRUE(told.contains(iniPath() + ": ")) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromUtf8("通常のファイルではありません。")) ||
+              told.contains("not a regular file"))
+      << told.toStdString();
+  EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+}
+
+// 終了 keeps its message window for a failed save; a signal that comes while
+// that message waits puts it away, and the program ends.
+TEST_F(SessionEndTest, SignalDuringTheQuitMenusFailureMessageEndsTheProgram) {
+  startWatched();
+  ASSERT_TRUE(QFile::remove(iniPath()));
+  ASSERT_TRUE(QDir().mkdir(iniPath()));
+  bool boxShown = false;
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    boxShown = qobject_cast<QMessageBox*>(modal) != nullptr;
+    Raise(SIGTERM);
+  });
+  main().findChild<QAction*>("Quit_Menu")->trigger();
+  waitForTheEnd();
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The lines themselves, in both languages of the terminal.
+TEST(SessionEndReport, LinesNameTheFileAndTheReason) {
+  settings::SaveReport save;
+  save.path = "/home/u/ZOPTERAN.INI";
+  save.outcome = {platform::FileProblem::DiskFull, 28};
+  settings::LoadReport load;
+  load.path = "/home/u/ZOPTERAN.INI";
+  load.unreadable = true;
+  load.outcome = {platform::FileProblem::NoPermission, 13};
+  EXPECT_EQ(SaveFailureLine(save, TerminalLanguage::Japanese).toStdString(),
+            std::string("zopteran: 設定ファイルを保存できませんでした: /home/u/ZOPTERAN.INI: "
+                        "ディスクがいっぱいです。"));
+  EXPECT_EQ(
+      SaveFailureLine(save, TerminalLanguage::English).toStdString(),
+      std::string(
+          "zopteran: could not save the settings file: /home/u/ZOPTERAN.INI: the disk is full"));
+  EXPECT_EQ(LoadFailureLine(load, TerminalLanguage::Japanese).toStdString(),
+            std::string("zopteran: 設定ファイルを読み込めませんでした: /home/u/ZOPTERAN.INI: "
+                        "読み込む権限がありません。"));
+  EXPECT_EQ(LoadFailureLine(load, TerminalLanguage::English).toStdString(),
+            std::string("zopteran: could not read the settings file: /home/u/ZOPTERAN.INI: no "
+                        "permission to read"));
+}
+
+}  // namespace
+}  // namespace zopteran::app::testing

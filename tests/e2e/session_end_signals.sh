@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The end of the desktop session as signals bring it (a system shutdown, a
+# service stop, a closed terminal, Ctrl+C): each of TERM, HUP and INT ends the
+# real program through its own shutdown, with status 0 within a few seconds.
+# With the main window in front its edit is saved; with the settings window
+# open, a tariff typed but not kept with 記憶 never reaches the file.
+source "$(dirname "$0")/e2e_lib.sh"
+
+# As a desktop starts it: a shell's background job would have SIGINT ignored,
+# and the program leaves an ignored signal ignored.
+start_in_foreground_dispositions() {
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb \
+    env --default-signal=INT,HUP,TERM "$PROGRAM_FOLDER/zopteran" \
+    >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+# Sends the signal and waits at most 5 s for the end; fails unless the
+# program ended by itself with status 0.
+end_by() {
+  local signal=$1 status=0
+  kill -s "$signal" "$PROGRAM_PID"
+  for _ in $(seq 1 50); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "SIG$signal: the program still runs after 5 s"
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  ((status == 0)) || fail "SIG$signal: exit status $status"
+}
+
+# A picture of the window's client area: the check that typing reached it.
+picture_of() {
+  screenshot "$1" "$2"
+  convert "$ARTIFACTS/$2.png" ppm:- | md5sum
+}
+
+for signal in TERM HUP INT; do
+  # The main window in front: the typed size is saved as 終了 would save it.
+  make_program_folder
+  ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
+  start_in_foreground_dispositions
+  main=$(wait_window "ゾプテラン")
+  [[ -f "$ini" ]] || fail "no settings file after start-up"
+  focus_window "$main"
+  sleep 0.5  # the first paint
+  before=$(picture_of "$main" "session_end_${signal}_main_before")
+  xdotool type --delay 50 "43210"
+  typed() { [[ $(picture_of "$main" "session_end_${signal}_main_typed") != "$before" ]]; }
+  retry 5 typed || fail "SIG$signal: nothing was typed"
+  end_by "$signal"
+  [[ $(ini_value "$ini" RYOUKIN FileSize) == 43210 ]] ||
+    fail "SIG$signal: the typed size was not saved: $(ini_value "$ini" RYOUKIN FileSize)"
+  expect_all_keys "$ini"
+  rm -rf "$PROGRAM_FOLDER"
+
+  # The settings window open, a tariff typed into its first field and not
+  # kept: the file keeps the stored value, and the window does not hold the end.
+  make_program_folder
+  ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
+  start_in_foreground_dispositions
+  main=$(wait_window "ゾプテラン")
+  focus_window "$main"
+  xdotool key alt+c
+  settei=$(wait_window "ゾプテラン の設定")
+  focus_window "$settei"
+  sleep 0.5
+  before=$(picture_of "$settei" "session_end_${signal}_settei_before")
+  xdotool key ctrl+a
+  xdotool type --delay 50 "99"
+  typed() { [[ $(picture_of "$settei" "session_end_${signal}_settei_typed") != "$before" ]]; }
+  retry 5 typed || fail "SIG$signal: the settings field did not change"
+  [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 10 ]] || fail "SIG$signal: saved too early"
+  end_by "$signal"
+  [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 10 ]] ||
+    fail "SIG$signal: an unconfirmed tariff was saved: $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin)"
+  expect_all_keys "$ini"
+  rm -rf "$PROGRAM_FOLDER"
+done
+echo "session end by signals: ok"
