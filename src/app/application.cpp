@@ -9,6 +9,7 @@
 #include "platform/help_viewer.h"
 #include "platform/termination_signals.h"
 #include "ui/about_window.h"
+#include "ui/day_view_access.h"
 #include "ui/main_window.h"
 #include "ui/modal_windows.h"
 #include "ui/settei_window.h"
@@ -52,6 +53,8 @@ Application::Application(const std::string& programFolder, const std::string& us
   main_ = std::make_unique<ui::MainWindow>();
   settei_ = new ui::SetteiWindow(main_.get());
   bridge_ = std::make_unique<ui::SettingsBridge>(*main_, *settei_);
+  // The day view and the context menu that opens it; the main window owns both.
+  new ui::DayViewAccess(*main_);
 
   main_->setHooks({
       .tariffs = [this] { return settei_->tariffSnapshot(); },

@@ -437,7 +437,8 @@ calc::CalcInputs MainWindow::inputsSnapshot() const {
 
 void MainWindow::calculateCharges() {
   const calc::TariffSettings tariffs = hooks_.tariffs ? hooks_.tariffs() : calc::TariffSettings{};
-  const calc::CalcOutcome outcome = calc::CalculateCharges(inputsSnapshot(), tariffs);
+  const calc::CalcInputs inputs = inputsSnapshot();
+  const calc::CalcOutcome outcome = calc::CalculateCharges(inputs, tariffs);
   for (int i = 0; i < outcome.writeCount; ++i) {
     control<ResultLabel>(kResultLabels[static_cast<size_t>(i)])
         ->setText(QString::fromStdString(outcome.texts[static_cast<size_t>(i)]));
@@ -446,6 +447,7 @@ void MainWindow::calculateCharges() {
     const std::string_view message = calc::CalcErrorMessage(*outcome.error);
     showMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   }
+  emit calculated(inputs, tariffs);
 }
 
 void MainWindow::showMessage(const QString& text) {

@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow {
  signals:
   void helpRequested(int context);
   void aboutRequested();
+  // After every calculation, failed or not, with what it used: the day view
+  // follows the main window from the same snapshot.
+  void calculated(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,9 @@
 #include <QPushButton>
 
 #include "app_test_support.h"
+#include "ui/day_chart.h"
+#include "ui/day_view_access.h"
+#include "ui/day_view_window.h"
 
 namespace zopteran::app::testing {
 namespace {
@@ -46,6 +49,22 @@ TEST_F(AppTest, F1AndTheQuestionButtonInsideTheModalSettingsWindow) {
     EXPECT_EQ(call.command, platform::HelpCommand::Context);
     EXPECT_EQ(call.owner, &main());
   }
+}
+
+TEST_F(AppTest, F1InTheDayViewOpensItsOwnTopicOwnedByTheMainWindow) {
+  startApp();
+  auto* access = main().findChild<ui::DayViewAccess*>();
+  ASSERT_NE(access, nullptr);
+  access->open();
+  QWidget* chart = access->view()->chart();
+  QApplication::setActiveWindow(access->view());
+  chart->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), chart);
+  QTest::keyClick(chart, Qt::Key_F1);
+  ASSERT_EQ(viewer_->calls.size(), 1u);
+  EXPECT_EQ(viewer_->calls[0].command, platform::HelpCommand::Context);
+  EXPECT_EQ(viewer_->calls[0].data, 5000u);
+  EXPECT_EQ(viewer_->calls[0].owner, &main());
 }
 
 TEST_F(AppTest, AboutWindowComesUpModallyFromCtrlAInAField) {

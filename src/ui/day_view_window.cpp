@@ -1,0 +1,224 @@
+#include "ui/day_view_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "calc/calc_error.h"
+#include "calc/minute_range.h"
+#include "calc/result_text.h"
+#include "ui/copied_texts.h"
+#include "ui/day_chart.h"
+#include "ui/day_readout.h"
+#include "ui/keyboard_context_menu.h"
+
+namespace zopteran::ui {
+namespace {
+
+using calc::LineKind;
+
+QString FromStd(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString LineName(LineKind line) {
+  return line == LineKind::Teisoku ? QStringLiteral("低速回線") : QStringLiteral("高速回線");
+}
+
+QString RangesText(const std::vector<calc::MinuteRange>& ranges) {
+  QStringList texts;
+  for (const calc::MinuteRange& range : ranges) texts << FromStd(calc::RangeText(range));
+  return texts.join(QStringLiteral("、"));
+}
+
+// "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）".
+QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> marked) {
+  const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
+  if (!cheapest) return LineName(line) + QStringLiteral(": どの時刻も計算できません");
+  QString text = QStringLiteral("%1: %2 が最安: %3 円")
+                     .arg(LineName(line), RangesText(cheapest->ranges), FromStd(cheapest->text));
+  if (!marked) return text;
+  const QString at = FromStd(calc::ClockText(*marked));
+  const std::optional<double> saving = profile.saving(line, *marked);
+  if (!saving) return text + QStringLiteral("（%1 開始は計算できません）").arg(at);
+  if (*saving == 0) return text + QStringLiteral("（%1 開始も最安）").arg(at);
+  return text +
+         QStringLiteral("（%1 開始の %2 円より %3 円安い）")
+             .arg(at, FromStd(profile.total(line, *marked).text), FromStd(calc::YenText(*saving)));
+}
+
+// One row per line and failure class: "低速回線 08:01〜18:59 は計算できません: <message>".
+QString GapsText(const calc::DayProfile& profile) {
+  QStringList rows;
+  for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
+    for (calc::CalcError error :
+         {calc::CalcError::Overflow, calc::CalcError::TypeMismatch, calc::CalcError::Other}) {
+      std::array<bool, calc::kMinutesPerDay> failed{};
+      bool any = false;
+      for (int m = 0; m < calc::kMinutesPerDay; ++m) {
+        const calc::MinuteTotal& total = profile.total(line, m);
+        failed[static_cast<std::size_t>(m)] = total.gap == error;
+        any = any || total.gap == error;
+      }
+      if (!any) continue;
+      rows << QStringLiteral("%1 %2 は計算できません: %3")
+                  .arg(LineName(line), RangesText(calc::MarkedRanges(failed)),
+                       FromView(calc::CalcErrorMessage(error)));
+    }
+  }
+  return rows.join(QLatin1Char('\n'));
+}
+
+QLabel* PlainLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setPalette(parent->palette());
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+DayViewWindow::DayViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("DayView"));
+  setWindowTitle(QStringLiteral("時刻別の料金"));
+  setProperty("helpContext", kHelpContext);
+
+  chart_ = new DayChart(this);
+  chart_->setObjectName(QStringLiteral("DayChart"));
+  // The chart's colours for the whole window, every role of every group, so
+  // the desktop's theme shows nowhere in it.
+  setPalette(chart_->palette());
+  setAutoFillBackground(true);
+
+  failure_ = PlainLabel("DayFailure", this);
+  failure_->setAlignment(Qt::AlignCenter);
+  failure_->hide();
+  readout_ = PlainLabel("DayReadout", this);
+  cheapestTei_ = PlainLabel("CheapestTei", this);
+  cheapestKou_ = PlainLabel("CheapestKou", this);
+  gaps_ = PlainLabel("DayGaps", this);
+  gaps_->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(chart_, 1);
+  layout->addWidget(failure_, 1);
+  layout->addWidget(readout_);
+  layout->addWidget(cheapestTei_);
+  layout->addWidget(cheapestKou_);
+  layout->addWidget(gaps_);
+
+  connect(chart_, &DayChart::cursorMoved, this, &DayViewWindow::showReadout);
+  OpenContextMenusWithShiftF10(this);
+  setFocusProxy(chart_);
+  resize(sizeHint());
+}
+
+const calc::DayProfile* DayViewWindow::profile() const {
+  return chart_->profile();
+}
+
+void DayViewWindow::showDay(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs) {
+  const std::optional<int> marked = calc::ChosenMinute(inputs);
+  chart_->setProfile(calc::DayProfile(inputs, tariffs));
+  chart_->setMarkedMinute(marked);
+  if (!cursorPlaced_ && marked) {
+    cursorPlaced_ = true;
+    chart_->setCursorMinute(*marked);
+  }
+  showSummary();
+  showReadout();
+}
+
+void DayViewWindow::showReadout() {
+  const calc::DayProfile* day = profile();
+  readout_->setText(day ? QStringLiteral("カーソル: ") + CursorReadout(*day, chart_->cursorMinute())
+                        : QString());
+}
+
+void DayViewWindow::showSummary() {
+  const calc::DayProfile& day = *profile();
+  const bool failed = day.allFailed();
+  failure_->setText(failed ? FromView(*day.failureMessage()) : QString());
+  failure_->setVisible(failed);
+  for (QWidget* part : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(readout_),
+                        static_cast<QWidget*>(cheapestTei_), static_cast<QWidget*>(cheapestKou_)}) {
+    part->setVisible(!failed);
+  }
+  cheapestTei_->setText(CheapestText(day, LineKind::Teisoku, chart_->markedMinute()));
+  cheapestKou_->setText(CheapestText(day, LineKind::Kousoku, chart_->markedMinute()));
+  const QString gaps = failed ? QString() : GapsText(day);
+  gaps_->setText(gaps);
+  gaps_->setVisible(!gaps.isEmpty());
+  setFocusProxy(failed ? nullptr : chart_);
+}
+
+void DayViewWindow::copyHourlyTable() const {
+  if (const calc::DayProfile* day = profile()) {
+    QGuiApplication::clipboard()->setText(HourlyTableText(*day));
+  }
+}
+
+void DayViewWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DayViewWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!menu_) {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("DayViewMenu"));
+    QAction* copy = menu_->addAction(QStringLiteral("1時間ごとの表をコピー(&C)"));
+    copy->setObjectName(QStringLiteral("CopyHourlyTable"));
+    connect(copy, &QAction::triggered, this, &DayViewWindow::copyHourlyTable);
+  }
+  menu_->actions().constFirst()->setEnabled(profile() != nullptr);
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    QWidget* focus = QApplication::focusWidget();
+    at = KeyboardMenuPosition(focus && focus->window() == this ? focus : this);
+  }
+  menu_->popup(at);
+  event->accept();
+}
+
+QPoint BesidePosition(const QRect& owner, const QSize& frame, const QRect& available) {
+  int x = owner.right() + 1;
+  if (x + frame.width() - 1 > available.right()) x = owner.left() - frame.width();
+  x = std::clamp(x, available.left(),
+                 std::max(available.left(), available.right() - frame.width() + 1));
+  const int y = std::clamp(owner.top(), available.top(),
+                           std::max(available.top(), available.bottom() - frame.height() + 1));
+  return {x, y};
+}
+
+void PlaceBeside(QWidget& window, const QWidget& owner) {
+  const QScreen* screen = owner.screen();
+  const QRect available = screen ? screen->availableGeometry() : owner.frameGeometry();
+  // Before its first showing a window knows no frame of its own: the owner's
+  // frame margins stand in for it.
+  const QSize margins = owner.frameGeometry().size() - owner.geometry().size();
+  const QSize frame = window.isVisible() ? window.frameGeometry().size() : window.size() + margins;
+  const QPoint frameAt = BesidePosition(owner.frameGeometry(), frame, available);
+  // move() places the frame's top-left corner of a top-level window.
+  window.move(frameAt);
+}
+
+}  // namespace zopteran::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <optional>
+
+#include "calc/calc_inputs.h"
+#include "calc/day_profile.h"
+#include "calc/tariff_settings.h"
+
+class QLabel;
+class QMenu;
+
+namespace zopteran::ui {
+
+class DayChart;
+
+// The window "時刻別の料金": both lines' totals for every start minute of the
+// day with the main window's inputs and tariffs, the chart's cursor read out
+// below it, each line's cheapest start times and what they save against the
+// time the main window used, and the minutes that do not compute. When no
+// minute computes, the failure's message stands in the chart's place.
+// Modeless; closing (also with Esc) only hides it.
+class DayViewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHelpContext = 5000;
+
+  explicit DayViewWindow(QWidget* parent = nullptr);
+
+  // Redraws the day for these inputs; the marker goes to the minute they
+  // ask for. The cursor stays where the user left it, and starts at the
+  // marker.
+  void showDay(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
+
+  DayChart* chart() const { return chart_; }
+  const calc::DayProfile* profile() const;
+  // Puts the hourly table (HourlyTableText) on the clipboard as plain text.
+  void copyHourlyTable() const;
+  // The view's own menu; nullptr until it is first asked for.
+  QMenu* contextMenu() const { return menu_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void showReadout();
+  void showSummary();
+
+  DayChart* chart_;
+  QLabel* failure_;
+  QLabel* readout_;
+  QLabel* cheapestTei_;
+  QLabel* cheapestKou_;
+  QLabel* gaps_;
+  QMenu* menu_ = nullptr;
+  bool cursorPlaced_ = false;
+};
+
+// Where a window of frame size `frame` opens beside the window whose frame
+// is `owner`: to its right when it fits there inside `available`, else to
+// its left, and kept inside `available` either way (top-aligned with the
+// owner).
+QPoint BesidePosition(const QRect& owner, const QSize& frame, const QRect& available);
+
+// Moves `window` beside `owner` on the owner's screen.
+void PlaceBeside(QWidget& window, const QWidget& owner);
+
+}  // namespace zopteran::ui

@@ -1,0 +1,350 @@
+#include "ui/day_view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+#include "ui/day_chart.h"
+#include "ui_fixture.h"
+
+namespace zopteran::ui {
+namespace {
+
+using calc::CalcInputs;
+using calc::TariffSettings;
+using testing::UiTest;
+
+// The second worked example: 1000 KB typed for 14:30, both lines 第一.
+CalcInputs At1430() {
+  CalcInputs inputs;
+  inputs.FileSize = "1000";
+  inputs.UnitOption0 = true;
+  inputs.JikokuOption0 = false;
+  inputs.DefTimeJi = "14";
+  inputs.DefTimeFun = "30";
+  return inputs;
+}
+
+class DayViewWindowTest : public UiTest {
+ protected:
+  void open(const CalcInputs& inputs = At1430(), const TariffSettings& tariffs = {}) {
+    view_->showDay(inputs, tariffs);
+    view_->show();
+    QApplication::setActiveWindow(view_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_));
+    view_->chart()->setFocus();
+  }
+
+  QLabel* label(const char* name) const {
+    auto* found = view_->findChild<QLabel*>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QString text(const char* name) const { return label(name)->text(); }
+
+  QPointer<DayViewWindow> view_ = new DayViewWindow;
+
+  void TearDown() override {
+    delete view_;
+    UiTest::TearDown();
+  }
+};
+
+// --- The cursor's readout, from the keys the window gets -------------------------
+
+struct CursorCase {
+  const char* name;
+  Qt::Key key;
+  const char* readout;
+};
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayViewCursorTest : public DayViewWindowTest,
+                          public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheReadoutFollows) {
+  open();
+  EXPECT_EQ(view_->chart()->cursorMinute(), 14 * 60 + 30);
+  ASSERT_EQ(QApplication::focusWidget(), view_->chart());
+  QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  EXPECT_EQ(text("DayReadout"), QString::fromUtf8(GetParam().readout));
+}
+
+const CursorCase kCursorCases[] = {
+    {"RightAMinuteLater", Qt::Key_Right,
+     "カーソル: 14:31 開始  低速回線 → 15:53 終了 1100 円  高速回線 → 14:53 終了 655 円"},
+    {"LeftAMinuteEarlier", Qt::Key_Left,
+     "カーソル: 14:29 開始  低速回線 → 15:51 終了 1100 円  高速回線 → 14:51 終了 655 円"},
+    {"PageDownAnHourEarlier", Qt::Key_PageDown,
+     "カーソル: 13:30 開始  低速回線 → 14:52 終了 1100 円  高速回線 → 13:52 終了 655 円"},
+    {"HomeToMidnight", Qt::Key_Home,
+     "カーソル: 00:00 開始  低速回線 → 01:22 終了 1030 円  高速回線 → 00:22 終了 635 円"},
+    {"EndToTheLastMinute", Qt::Key_End,
+     "カーソル: 23:59 開始  低速回線 → 01:21 終了 1030 円  高速回線 → 00:21 終了 635 円"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
+                         [](const ::testing::TestParamInfo<CursorCase>& info) {
+                           return info.param.name;
+                         });
+
+// --- What the labels below the chart say ----------------------------------------
+
+TEST_F(DayViewWindowTest, NamesEachLinesCheapestStartsAndTheSavingAgainstTheMarkedTime) {
+  open();
+  EXPECT_EQ(view_->chart()->markedMinute(), 14 * 60 + 30);
+  EXPECT_EQ(text("CheapestTei"),
+            QStringLiteral(
+                "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）"));
+  EXPECT_EQ(text("CheapestKou"),
+            QStringLiteral(
+                "高速回線: 03:00〜08:00 が最安: 520 円（14:30 開始の 655 円より 135 円安い）"));
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+TEST_F(DayViewWindowTest, AMarkedTimeAtTheCheapestSavesNothing) {
+  CalcInputs inputs = At1430();
+  inputs.DefTimeJi = "05";
+  inputs.DefTimeFun = "00";
+  open(inputs);
+  EXPECT_EQ(text("CheapestKou"),
+            QStringLiteral("高速回線: 03:00〜08:00 が最安: 520 円（05:00 開始も最安）"));
+}
+
+TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) {
+  TariffSettings tariffs;
+  tariffs.DenwaHirumaDai1 = "";  // the daytime phone band, 08:01 to 18:59
+  open(At1430(), tariffs);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(label("DayGaps")->isVisible());
+  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線 08:01〜18:59 は計算できません: "
+                                            "未入力の項目があるなど、設定に誤りがあります。\n"
+                                            "高速回線 08:01〜18:59 は計算できません: "
+                                            "未入力の項目があるなど、設定に誤りがあります。"));
+  EXPECT_EQ(text("CheapestTei"),
+            QStringLiteral("低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始は計算できません）"));
+  EXPECT_TRUE(view_->chart()->isVisible());
+}
+
+TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteComputes) {
+  TariffSettings tariffs;
+  tariffs.TeisokuTensouSokudo = "0";  // 1000 KB over nothing: a non-zero number divided by zero
+  open(At1430(), tariffs);
+  EXPECT_FALSE(view_->chart()->isVisible());
+  EXPECT_TRUE(label("DayFailure")->isVisible());
+  EXPECT_EQ(text("DayFailure"), QStringLiteral("作者の予測しないエラーが発生しました。"));
+  EXPECT_FALSE(label("CheapestTei")->isVisible());
+
+  // The next calculation that computes brings the chart back.
+  view_->showDay(At1430(), {});
+  EXPECT_TRUE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+TEST_F(DayViewWindowTest, ScreenReadersReadTheLabelsAsTheyStand) {
+  open();
+  for (const char* name : {"DayReadout", "CheapestTei", "CheapestKou"}) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label(name));
+    ASSERT_NE(spoken, nullptr) << name;
+    EXPECT_EQ(spoken->text(QAccessible::Name), text(name)) << name;
+  }
+  EXPECT_FALSE(view_->chart()->accessibleName().isEmpty());
+  EXPECT_FALSE(view_->chart()->accessibleDescription().isEmpty());
+}
+
+// --- Closing, help, colours ------------------------------------------------------
+
+TEST_F(DayViewWindowTest, EscHidesTheWindowWithoutDestroyingIt) {
+  open();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_FALSE(view_.isNull());
+  EXPECT_FALSE(view_->isVisible());
+}
+
+TEST_F(DayViewWindowTest, CarriesItsOwnHelpTopic) {
+  EXPECT_EQ(view_->property("helpContext").toInt(), 5000);
+}
+
+TEST_F(DayViewWindowTest, KeepsItsOwnColoursUnderADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    dark.setColor(role, QColor(30, 30, 30));
+  }
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(230, 230, 230));
+  }
+  QApplication::setPalette(dark);
+  {
+    DayViewWindow view;  // made under the dark palette
+    view.showDay(At1430(), {});
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             &view, view.findChild<QLabel*>("DayReadout"), view.findChild<QLabel*>("CheapestTei"),
+             view.findChild<QLabel*>("DayGaps"), view.findChild<QLabel*>("DayFailure")}) {
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->palette().color(QPalette::Window), DayChart::backgroundColour())
+          << part->objectName().toStdString();
+      EXPECT_EQ(part->palette().color(QPalette::WindowText),
+                view.chart()->palette().color(QPalette::WindowText))
+          << part->objectName().toStdString();
+    }
+  }
+  QApplication::setPalette(before);
+}
+
+// --- The hourly table on the clipboard ---------------------------------------------
+
+struct TableCase {
+  const char* name;
+  std::function<void(TariffSettings&)> change;
+  const char* table;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HourlyTableTest : public DayViewWindowTest,
+                        public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(HourlyTableTest, TheViewsMenuCopiesTheHourlyTableAsTabSeparatedText) {
+  TariffSettings tariffs;
+  if (GetParam().change) GetParam().change(tariffs);
+  open(At1430(), tariffs);
+  QGuiApplication::clipboard()->clear();
+  QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(50, 50),
+                          view_->chart()->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(view_->chart(), &press);
+  QMenu* menu = view_->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  ASSERT_EQ(menu->actions().size(), 1);
+  menu->actions().constFirst()->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
+            std::string(GetParam().table));
+}
+
+// 1000 KB: the late-night phone band to 03:00, the host night rate on top to
+// 12:00 (the phone's daytime band from 08:01), then daytime rates to 23:00.
+const char kInitialTable[] =
+    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
+    "00:00\t1030\t635\n"
+    "01:00\t1030\t635\n"
+    "02:00\t1030\t635\n"
+    "03:00\t866\t520\n"
+    "04:00\t866\t520\n"
+    "05:00\t866\t520\n"
+    "06:00\t866\t520\n"
+    "07:00\t866\t520\n"
+    "08:00\t866\t520\n"
+    "09:00\t936\t540\n"
+    "10:00\t936\t540\n"
+    "11:00\t936\t540\n"
+    "12:00\t936\t540\n"
+    "13:00\t1100\t655\n"
+    "14:00\t1100\t655\n"
+    "15:00\t1100\t655\n"
+    "16:00\t1100\t655\n"
+    "17:00\t1100\t655\n"
+    "18:00\t1100\t655\n"
+    "19:00\t1100\t655\n"
+    "20:00\t1100\t655\n"
+    "21:00\t1100\t655\n"
+    "22:00\t1100\t655\n"
+    "23:00\t1030\t635\n";
+
+// The daytime band fails from 08:01 to 18:59: the hours between are empty cells.
+const char kDaytimeGapsTable[] =
+    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
+    "00:00\t1030\t635\n"
+    "01:00\t1030\t635\n"
+    "02:00\t1030\t635\n"
+    "03:00\t866\t520\n"
+    "04:00\t866\t520\n"
+    "05:00\t866\t520\n"
+    "06:00\t866\t520\n"
+    "07:00\t866\t520\n"
+    "08:00\t866\t520\n"
+    "09:00\t\t\n"
+    "10:00\t\t\n"
+    "11:00\t\t\n"
+    "12:00\t\t\n"
+    "13:00\t\t\n"
+    "14:00\t\t\n"
+    "15:00\t\t\n"
+    "16:00\t\t\n"
+    "17:00\t\t\n"
+    "18:00\t\t\n"
+    "19:00\t1100\t655\n"
+    "20:00\t1100\t655\n"
+    "21:00\t1100\t655\n"
+    "22:00\t1100\t655\n"
+    "23:00\t1030\t635\n";
+
+const TableCase kTableCases[] = {
+    {"InitialTariffs", {}, kInitialTable},
+    {"DaytimeGapsAreEmptyCells", [](TariffSettings& t) { t.DenwaHirumaDai1 = ""; },
+     kDaytimeGapsTable},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                           return info.param.name;
+                         });
+
+// --- Where it opens --------------------------------------------------------------
+
+struct PlaceCase {
+  const char* name;
+  QRect owner;
+  QSize frame;
+  QRect available;
+  QPoint at;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BesidePositionTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(BesidePositionTest, RightOfTheOwnerIfRoomElseLeftInsideTheScreen) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(BesidePosition(c.owner, c.frame, c.available), c.at);
+}
+
+const QRect kScreen(0, 0, 1280, 1024);
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BesidePositionTest,
+    ::testing::Values(
+        PlaceCase{"RightWhenThereIsRoom", {114, 309, 310, 240}, {800, 500}, kScreen, {424, 309}},
+        PlaceCase{"RightToTheLastPixel", {100, 0, 380, 240}, {800, 500}, kScreen, {480, 0}},
+        PlaceCase{"LeftWhenTheRightIsFull", {900, 100, 310, 240}, {800, 500}, kScreen, {100, 100}},
+        PlaceCase{
+            "ClampedWhenNeitherSideHasRoom", {300, 100, 310, 240}, {1000, 500}, kScreen, {0, 100}},
+        PlaceCase{
+            "KeptAboveTheScreensBottom", {114, 900, 310, 240}, {800, 500}, kScreen, {424, 524}},
+        PlaceCase{"OnTheOwnersScreen",
+                  {1400, 50, 310, 240},
+                  {800, 500},
+                  {1280, 0, 1920, 1080},
+                  {1710, 50}}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zopteran::ui
