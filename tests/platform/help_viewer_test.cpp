@@ -257,7 +257,7 @@ TEST_F(HelpViewerTest, AClickOnABlockedWindowIsDropped) {
 }
 
 #ifdef ZOPTERAN_HELP_FILE
-// The help file the program ships: the three topics the program asks for,
+// The help file the program ships: the four topics the program asks for,
 // each reached from the others.
 class ShippedHelpFileTest : public HelpViewerTest, public ::testing::WithParamInterface<quint32> {};
 
@@ -266,13 +266,15 @@ TEST_P(ShippedHelpFileTest, ShowsTheTopic) {
   EXPECT_EQ(TopicAtTop(viewer_.browser()), QString::number(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpFileTest, ::testing::Values(1000u, 4000u, 10000u));
+INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpFileTest,
+                         ::testing::Values(1000u, 4000u, 5000u, 10000u));
 
 // Every link names a place of the file itself, and each topic is reached
-// from both others.
+// from every other.
 TEST_F(HelpViewerTest, ShippedHelpFileLinksItsTopicsOnlyWithinItself) {
   open(1000, QStringLiteral(ZOPTERAN_HELP_FILE));
-  const QStringList topics{QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("10000")};
+  const QStringList topics{QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("5000"),
+                           QStringLiteral("10000")};
   QTextDocument* document = viewer_.browser()->document();
   QStringList anchors;
   QList<QPair<QString, QString>> links;  // from topic, target

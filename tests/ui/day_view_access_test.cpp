@@ -282,6 +282,7 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
   access_->open();
   EXPECT_EQ(access_->view(), view);
   EXPECT_NE(view->findChild<QLabel*>("DayReadout")->text(), hiddenText);
+  ASSERT_NE(view->profile(), nullptr);
   EXPECT_EQ(QString::fromStdString(view->profile()->total(calc::LineKind::Kousoku, 5 * 60).text),
             text("MoneyKou"));
 }
