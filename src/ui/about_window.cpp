@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/app_icon.h"
+#include "ui/design_palette.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -91,9 +92,9 @@ void AboutWindow::build() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(TwipsSize(kClientWidth, kClientHeight));
   setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kLightGrey);
-  setPalette(palette);
+  // The design's colours whatever the desktop's theme: the window-text
+  // colour of Label3 to Label6 is the classic scheme's black.
+  UseDesignPalette(this, kLightGrey);
   setAutoFillBackground(true);
 
   auto* image = new QLabel(this);
@@ -110,9 +111,7 @@ void AboutWindow::build() {
     label->setAlignment(row.alignment);
     label->setWordWrap(true);
     if (row.ink == Ink::Black) {
-      QPalette ink = label->palette();
-      ink.setColor(QPalette::WindowText, Qt::black);
-      label->setPalette(ink);
+      SetColours(label, {{QPalette::WindowText, Qt::black}});
     }
   }
 
@@ -120,9 +119,7 @@ void AboutWindow::build() {
   line->setObjectName(QStringLiteral("Line1"));
   line->setGeometry(TwipsToPixels(kLineLeft), TwipsToPixels(kLineY) - kLinePixels / 2,
                     TwipsToPixels(kLineRight) - TwipsToPixels(kLineLeft), kLinePixels);
-  QPalette black = line->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  line->setPalette(black);
+  SetColours(line, {{QPalette::Window, Qt::black}});
   line->setAutoFillBackground(true);
 
   back_ = new QPushButton(QStringLiteral("戻る"), this);

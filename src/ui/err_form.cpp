@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ui/beep.h"
+#include "ui/design_palette.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -25,14 +26,6 @@ constexpr Box kButtonBox{3015, 1230, 735, 345};
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-void Fill(QWidget* widget, const QColor& background, const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, background);
-  if (text.isValid()) palette.setColor(QPalette::WindowText, text);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -61,7 +54,8 @@ void ErrForm::build() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(TwipsSize(kClientWidth, kClientHeight));
   setModal(true);
-  Fill(this, kRed, QColor());
+  UseDesignPalette(this, kRed);
+  setAutoFillBackground(true);
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("ErrorMessage"));
@@ -72,7 +66,16 @@ void ErrForm::build() {
   message_->setLineWidth(1);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setWordWrap(true);
-  Fill(message_, kWhite, kRed);
+  SetColours(message_, {{QPalette::Window, kWhite}, {QPalette::WindowText, kRed}});
+  message_->setAutoFillBackground(true);
+  // A label draws its border in its text colour, red, which vanishes against
+  // the red margin: a black single line lies over it, on the same pixels.
+  auto* border = new QFrame(message_);
+  border->setFrameStyle(QFrame::Box | QFrame::Plain);
+  border->setLineWidth(message_->lineWidth());
+  border->setGeometry(message_->rect());
+  border->setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetColours(border, {{QPalette::WindowText, classic::kText}});
 
   button_ = new QPushButton(QStringLiteral("了解"), this);
   button_->setObjectName(QStringLiteral("Command1"));

@@ -17,9 +17,11 @@
 #include "calc/calc_error.h"
 #include "calc/calculate_charges.h"
 #include "ui/app_icon.h"
+#include "ui/design_palette.h"
 #include "ui/err_form.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
+#include "ui/frame_caption_style.h"
 #include "ui/option_button.h"
 #include "ui/result_label.h"
 #include "ui/twips.h"
@@ -178,9 +180,9 @@ const std::array kResultLabels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"
 
 // Two departures from the platform style, both for the layout's sake: the
 // option buttons' captions were laid out for a smaller indicator than today's
-// styles draw (this one keeps "現  在" inside its 70 pixels), and a frame is a
-// plain etched line around the frame's own colour, which the style would tint.
-class WindowStyle : public QProxyStyle {
+// styles draw (this one keeps "現  在" inside its 70 pixels), and frames are
+// drawn as the windows' frames were (FrameCaptionStyle).
+class WindowStyle : public FrameCaptionStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
@@ -191,23 +193,8 @@ class WindowStyle : public QProxyStyle {
       case PM_RadioButtonLabelSpacing:
         return 3;
       default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return FrameCaptionStyle::pixelMetric(metric, option, widget);
     }
-  }
-
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-    if (element != PE_FrameGroupBox) {
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
-      return;
-    }
-    const QRect r = option->rect.adjusted(0, 0, -1, -1);
-    painter->save();
-    painter->setPen(option->palette.color(QPalette::Dark));
-    painter->drawRect(r.adjusted(0, 0, -1, -1));
-    painter->setPen(option->palette.color(QPalette::Light));
-    painter->drawRect(r.adjusted(1, 1, 0, 0));
-    painter->restore();
   }
 };
 
@@ -223,15 +210,17 @@ QFont FontOf(Face face) {
   return SystemFont(false);
 }
 
+// A control's own colours over the window's design palette; a default text
+// colour is the palette's.
 void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
             const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(backgroundRole, background);
   if (text.isValid()) {
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
+    SetColours(
+        widget,
+        {{backgroundRole, background}, {QPalette::WindowText, text}, {QPalette::Text, text}});
+  } else {
+    SetColours(widget, {{backgroundRole, background}});
   }
-  widget->setPalette(palette);
   widget->setBackgroundRole(backgroundRole);
   widget->setAutoFillBackground(true);
 }
@@ -310,9 +299,12 @@ void MainWindow::build() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(TwipsSize(kClientWidth, kClientHeight));
-  Colour(client, QPalette::Window, kLightYellow, kBlack);
+  // The client area in the design's colours, whatever the desktop's theme;
+  // the menu bar, the window's own, keeps the desktop's menu colours as
+  // every menu bar on the desktop does.
+  UseDesignPalette(client, kLightYellow);
+  client->setAutoFillBackground(true);
   setCentralWidget(client);
-  Colour(this, QPalette::Window, kLightYellow, kBlack);
 
   auto* style = new WindowStyle;
   style->setParent(this);

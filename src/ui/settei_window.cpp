@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/design_palette.h"
 #include "ui/fonts.h"
+#include "ui/frame_caption_style.h"
+#include "ui/no_icon.h"
 #include "ui/twips.h"
 
 namespace zopteran::ui {
@@ -222,9 +225,7 @@ QFont FontOf(Face face) {
 }
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
+  SetColours(widget, {{role, colour}});
 }
 
 void FillWith(QWidget* widget, const QColor& colour) {
@@ -291,11 +292,18 @@ void SetteiWindow::build() {
   setObjectName(QStringLiteral("Settei"));
   setWindowTitle(QStringLiteral("ゾプテラン の設定"));
   setFont(SystemFont());
-  FillWith(this, kGrey);
+  // A dialog of the old platform showed no icon in its title bar.
+  setWindowIcon(NoIcon());
+  // The design's colours whatever the desktop's theme; the window-text
+  // colour the design names is the classic scheme's black, which reads on
+  // the grey and on the white fields alike.
+  UseDesignPalette(this, kGrey);
+  setAutoFillBackground(true);
   setFixedSize(TwipsSize(kClientWidth, kClientHeight));
   move(TwipsToPixels(kInitialLeft), TwipsToPixels(kInitialTop));
 
-  const QColor standardBackground = QApplication::palette().color(QPalette::Window);
+  auto* frameStyle = new FrameCaptionStyle;
+  frameStyle->setParent(this);
   std::array<QGroupBox*, kFrameCount> frames{};
   for (int i = 0; i < kFrameCount; ++i) {
     const FrameRow& row = kFrames[i];
@@ -305,7 +313,8 @@ void SetteiWindow::build() {
     frame->setFont(PGothicFont(9));
     frame->setTitle(QString::fromUtf8(row.caption));
     frame->setGeometry(Pixels(row.box));
-    FillWith(frame, row.grey ? kGrey : standardBackground);
+    FillWith(frame, row.grey ? kGrey : classic::kFace);
+    frame->setStyle(frameStyle);
     frames[i] = frame;
   }
 
