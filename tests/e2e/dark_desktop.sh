@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The program under a dark desktop colour scheme (KDE's, read by Qt from
+# kdeglobals): the windows keep their design colours, fields, texts and
+# option buttons included, while the menu bar and its drop-down take the
+# desktop's dark colours with readable text; the settings window carries no
+# icon, the main window the program's.
+source "$(dirname "$0")/e2e_lib.sh"
+make_program_folder
+mkdir -p "$XDG_CONFIG_HOME"
+cat >"$XDG_CONFIG_HOME/kdeglobals" <<'INI'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=239,240,241
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+INI
+export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5
+
+# How many pixels of a part of a picture are at least this light (0-100 %).
+light_pixels() {  # image WxH+X+Y percent
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold "$3%" \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+start_program
+main=$(wait_window "ゾプテラン")
+focus_window "$main"
+# The client area is the last 199 rows, below the menu bar.
+shot="$ARTIFACTS/dark_desktop_main.png"
+main_pixels=(
+  "154 60 255,255,128 window background"
+  "142 63 0,255,255 Frame6"
+  "22 166 0,255,0 Frame5"
+  "236 190 192,192,192 Frame2"
+  "72 49 255,255,128 JikanTei"
+  "80 150 255,255,255 FileSize"
+  "98 113 255,255,255 TeisokuTelOption(1), not chosen"
+)
+main_window_painted() {
+  screenshot "$main" dark_desktop_main
+  top=$((SHOT_HEIGHT - 199))
+  pixels_hold "$shot" "$top" "${main_pixels[@]}"
+}
+retry 5 main_window_painted || true  # expect_pixels names what is wrong
+expect_pixels "$shot" "$top" "${main_pixels[@]}"
+[[ $(pixel "$shot" 44 $((top + 113))) != "255,255,255" ]] ||
+  fail "TeisokuTelOption(0) shows no dot"
+# The menu bar in the desktop's colours, its captions light on the dark.
+expect_pixel "$shot" $((SHOT_WIDTH - 4)) 4 "49,54,59" "menu bar background"
+(($(light_pixels "$shot" "140x$((top - 2))+0+1" 70) > 40)) || fail "menu bar captions not readable"
+
+# The ヘルプ drop-down likewise.
+xdotool key alt+h
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# It opens below its caption, a little right of the window's middle.
+menu="$ARTIFACTS/dark_desktop_menu.png"
+import -window root -crop "160x38+$((X + 114))+$((Y + top))" +repage "$menu"
+IFS=, read -r r g b <<<"$(pixel "$menu" 8 33)"
+((r < 80 && g < 80 && b < 80)) || fail "drop-down background $r,$g,$b is not the dark scheme's"
+(($(light_pixels "$menu" "160x38+0+0" 70) > 60)) ||
+  fail "drop-down items not readable"
+xdotool key Escape
+sleep 0.2
+xdotool key Escape
+
+focus_window "$main"
+xdotool key alt+c
+settei=$(wait_window "ゾプテラン の設定")
+focus_window "$settei"
+shot="$ARTIFACTS/dark_desktop_settings.png"
+settei_pixels=(
+  "1 1 128,128,128 window"
+  "300 200 128,128,128 phone settings"
+  "266 30 255,255,255 TeisokuYakanRyoukin"
+  "430 70 192,192,192 low-speed host frame"
+)
+settei_painted() {
+  screenshot "$settei" dark_desktop_settings
+  pixels_hold "$shot" 0 "${settei_pixels[@]}"
+}
+retry 5 settei_painted || true
+expect_pixels "$shot" 0 "${settei_pixels[@]}"
+# Black digits in the white field, not the desktop's light text.
+field="$ARTIFACTS/dark_desktop_field.png"
+convert "$shot" -crop 40x20+250+25 +repage "$field"
+(($(count_colour "$field" "#000000") > 5)) || fail "the field's text is not black"
+
+xprop -id "$settei" _NET_WM_ICON | grep -q "not found" ||
+  fail "the settings window carries an icon: $(xprop -id "$settei" _NET_WM_ICON | head -c 100)"
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no icon"
+
+xdotool key Return
+settei_gone() { ! xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1; }
+retry 5 settei_gone || fail "the settings window did not close"
+focus_window "$main"
+xdotool key alt+q
+wait_exit
+echo "dark desktop: ok"
