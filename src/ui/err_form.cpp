@@ -1,11 +1,13 @@
 #include "ui/err_form.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <cmath>
 #include <limits>
 
+#include "ui/accessible_controls.h"
 #include "ui/beep.h"
 #include "ui/design_palette.h"
 #include "ui/fonts.h"
@@ -41,6 +43,7 @@ std::int16_t RememberedEdge(double twips) {
 }
 
 ErrForm::ErrForm(QWidget* parent) : ButtonOnlyDialog(parent) {
+  InstallAccessibleControls();
   build();
   // Load: the window goes where the last 了解 of the run left it, which for
   // the first message is the screen's top-left corner.
@@ -90,6 +93,8 @@ void ErrForm::build() {
 
 void ErrForm::showMessage(const QString& text) {
   message_->setText(text);
+  // The alert's description, so that the message is read with the title.
+  setAccessibleDescription(text);
   exec();
 }
 
@@ -105,6 +110,8 @@ void ErrForm::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   button_->setFocus(Qt::ActiveWindowFocusReason);
   Beep();
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace zopteran::ui

@@ -13,9 +13,11 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <array>
+#include <cstring>
 
 #include "calc/calc_error.h"
 #include "calc/calculate_charges.h"
+#include "ui/accessible_controls.h"
 #include "ui/app_icon.h"
 #include "ui/design_palette.h"
 #include "ui/err_form.h"
@@ -24,6 +26,7 @@
 #include "ui/frame_caption_style.h"
 #include "ui/option_button.h"
 #include "ui/result_label.h"
+#include "ui/spoken_caption.h"
 #include "ui/twips.h"
 
 namespace zopteran::ui {
@@ -61,6 +64,10 @@ struct ControlRow {
   QColor background;
   QColor text;
   int maxLength;  // fields only
+  // For a screen reader: the control whose caption names this control's row
+  // (a value's heading), and the unit of a value shown without one.
+  const char* namedBy = nullptr;
+  const char* unit = nullptr;
 };
 
 // The two line frames, low-speed first; both hold the same controls.
@@ -86,23 +93,24 @@ struct LineFrameRow {
   const char* caption;
   Face face;
   QColor background;
+  const char* namedBy = nullptr;  // the low-speed label whose caption names this control
 };
 
 const std::array kLineFrameRows = {
     LineFrameRow{"Label10", "Label15", Kind::AutoLabel, 90, 270, 1710, 240, "アクセス時間(分)",
                  Face::PGothic12, kCyan},
     LineFrameRow{"JikanTei", "JikanKou", Kind::Result, 900, 540, 1275, 330, "0", Face::System,
-                 kLightYellow},
+                 kLightYellow, "Label10"},
     LineFrameRow{"Label11", "Label14", Kind::AutoLabel, 90, 900, 1665, 240, "トータル料金(円)",
                  Face::PGothic12, kCyan},
     LineFrameRow{"MoneyTei", "MoneyKou", Kind::Result, 900, 1170, 1275, 330, "0", Face::System,
-                 kLightYellow},
+                 kLightYellow, "Label11"},
     LineFrameRow{"Label4", "Label5", Kind::Label, 45, 1530, 510, 240, "電話", Face::PGothic12,
                  kCyan},
     LineFrameRow{"TeisokuTelOption(0)", "KousokuTelOption(0)", Kind::Option, 540, 1530, 825, 240,
-                 "第一", Face::PGothic12, kCyan},
+                 "第一", Face::PGothic12, kCyan, "Label4"},
     LineFrameRow{"TeisokuTelOption(1)", "KousokuTelOption(1)", Kind::Option, 1350, 1530, 825, 240,
-                 "第二", Face::PGothic12, kCyan},
+                 "第二", Face::PGothic12, kCyan, "Label4"},
 };
 
 // The rest of the client area, after the line frames, in creation order,
@@ -126,17 +134,17 @@ const std::array kControls = {
     ControlRow{"JikokuOption(1)", Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
                Face::System, kLightGrey, kDefault, 0},
     ControlRow{"TimeH", Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, "00", Face::System,
-               kLightYellow, kDefault, 0},
+               kLightYellow, kDefault, 0, "JikokuOption(0)", "時"},
     ControlRow{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
                kLightGrey, kBlack, 0},
     ControlRow{"TimeM", Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, "00", Face::System,
-               kLightYellow, kDefault, 0},
+               kLightYellow, kDefault, 0, "JikokuOption(0)", "分"},
     ControlRow{"DefTimeJi", Kind::Field, "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold,
-               kWhite, kDefault, 2},
+               kWhite, kDefault, 2, nullptr, "時"},
     ControlRow{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
                kLightGrey, kDefault, 0},
     ControlRow{"DefTimeFun", Kind::Field, "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold,
-               kWhite, kDefault, 2},
+               kWhite, kDefault, 2, nullptr, "分"},
 };
 
 struct OptionGroup {
@@ -277,6 +285,63 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
   return widget;
 }
 
+// What a screen reader says for each control: the captions that place it, in
+// the order a reader of the window meets them (frame, row, the control's own
+// caption, unit). A value label names its value; plain labels are read as
+// their captions.
+const char* CaptionOf(const char* name) {
+  if (!name) return nullptr;
+  for (const ControlRow& row : kControls) {
+    if (std::strcmp(row.name, name) == 0) return row.caption;
+  }
+  for (const LineFrameRow& row : kLineFrameRows) {
+    if (std::strcmp(row.teisoku, name) == 0) return row.caption;
+  }
+  return nullptr;
+}
+
+void NameForScreenReader(QWidget* widget, Kind kind, const char* frame, const char* row,
+                         const char* caption, const char* unit) {
+  QStringList captions;
+  for (const char* part : {frame, row, kind == Kind::Option ? caption : nullptr, unit}) {
+    captions << QString::fromUtf8(part);
+  }
+  const QString name = SpokenName(captions);
+  switch (kind) {
+    case Kind::ValueLabel:
+    case Kind::Result:
+      MarkValueLabel(static_cast<QLabel*>(widget), name);
+      break;
+    case Kind::Field:
+    case Kind::Option:
+      widget->setAccessibleName(name);
+      break;
+    case Kind::Frame:
+      widget->setAccessibleName(SpokenCaption(QString::fromUtf8(caption)));
+      break;
+    case Kind::Label:
+    case Kind::AutoLabel:
+      break;
+  }
+}
+
+void NameForScreenReaders(const QWidget* window) {
+  auto find = [window](const char* name) {
+    return window->findChild<QWidget*>(QString::fromUtf8(name));
+  };
+  for (const LineFrame& frame : kLineFrames) {
+    NameForScreenReader(find(frame.name), Kind::Frame, nullptr, nullptr, frame.caption, nullptr);
+    for (const LineFrameRow& row : kLineFrameRows) {
+      NameForScreenReader(find(frame.teisoku ? row.teisoku : row.kousoku), row.kind, frame.caption,
+                          CaptionOf(row.namedBy), row.caption, nullptr);
+    }
+  }
+  for (const ControlRow& row : kControls) {
+    NameForScreenReader(find(row.name), row.kind, CaptionOf(row.parent), CaptionOf(row.namedBy),
+                        row.caption, row.unit);
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -324,6 +389,7 @@ void MainWindow::build() {
     }
   }
   for (const ControlRow& row : kControls) add(row);
+  NameForScreenReaders(this);
 
   for (const auto& group : kOptionGroups) {
     auto* first = control<OptionButton>(group.index0);

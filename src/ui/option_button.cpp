@@ -2,10 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "ui/accessible_controls.h"
+
 namespace zopteran::ui {
 
 OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+  InstallAccessibleControls();
   setObjectName(name);
   // Qt's own exclusivity would refuse to clear the chosen button from code.
   setAutoExclusive(false);

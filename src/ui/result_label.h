@@ -29,7 +29,7 @@ ResultFit FitResult(const QString& text, const QFont& face, double room);
 // read a wrong number. This one draws a text that fits exactly as a QLabel
 // does, and any other text smaller or elided as FitResult says; an elided
 // text is given whole as the tooltip and the accessible description (the
-// accessible name is the label's text, always whole).
+// accessible value is the label's text, always whole).
 class ResultLabel : public QLabel {
   Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/frame_caption_style.h"
 #include "ui/no_icon.h"
+#include "ui/spoken_caption.h"
 #include "ui/twips.h"
 
 namespace zopteran::ui {
@@ -48,6 +49,12 @@ constexpr std::array<FrameRow, kFrameCount> kFrames{{
     {"Frame7", "ホスト設定(共通)", {4860, 2835, 2085, 1455}, true},
 }};
 
+// The labels that name a field for a screen reader, in reading order (row,
+// column, unit): places in the label table of the field's frame, -1 for none.
+struct Captions {
+  int first = -1, second = -1, third = -1;
+};
+
 struct FieldRow {
   std::string TariffSettings::*member;  // also the objectName and settings key
   const char* name;
@@ -57,41 +64,43 @@ struct FieldRow {
   int maxLength;  // also the length selected when the field gains the focus
   Face face;
   bool inputMethod;
+  Captions captions;
 };
 
 #define ZOPTERAN_FIELD(key) &TariffSettings::key, #key
 
-// In tab order, places 0 to 28.
+// In tab order, places 0 to 28. The captions are places in kHostLabels (both
+// host frames), kPhoneLabels (電話料金設定) or kCommonLabels (ホスト設定(共通)).
 constexpr std::array<FieldRow, SetteiWindow::kFieldCount> kFields{{
-    {ZOPTERAN_FIELD(TeisokuHirumaRyoukin),    kFrame5, {1632,  288,  670,  408}, "10",  3, Face::Window, false},
-    {ZOPTERAN_FIELD(TeisokuYakanRyoukin),     kFrame5, {3888,  288,  670,  408}, "8",   3, Face::Window, false},
-    {ZOPTERAN_FIELD(HostKijyunByou_Tei),      kFrame5, {6144,  288,  670,  408}, "60",  3, Face::Window, true},
-    {ZOPTERAN_FIELD(TeisokuOverHead),         kFrame5, {1632,  816,  670,  408}, "55",  3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(TeisokuTensouSokudo),     kFrame5, {3888,  816,  670,  408}, "210", 4, Face::Bold,   false},
-    {ZOPTERAN_FIELD(KousokuHirumaRyoukin),    kFrame1, {1632,  288,  670,  408}, "25",  3, Face::Window, false},
-    {ZOPTERAN_FIELD(KousokuYakanRyoukin),     kFrame1, {3888,  288,  670,  408}, "20",  3, Face::Window, false},
-    {ZOPTERAN_FIELD(HostKijyunByou_Kou),      kFrame1, {6144,  252,  670,  408}, "60",  3, Face::Window, true},
-    {ZOPTERAN_FIELD(KousokuOverHead),         kFrame1, {1632,  816,  670,  408}, "30",  3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(KousokuTensouSokudo),     kFrame1, {3888,  816,  670,  408}, "760", 4, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaHirumaDai1),         kFrame6, { 540,  540,  555,  405}, "180", 3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaHirumaDai2),         kFrame6, {1125,  540,  555,  405}, "90",  3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaKijyunRyoukin),      kFrame6, {3915,  540,  510,  405}, "10",  4, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaYakanDai1),          kFrame6, { 540, 1035,  555,  420}, "180", 3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaYakanDai2),          kFrame6, {1125, 1035,  555,  420}, "90",  3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaYakanKaishiJi),      kFrame6, {1980, 1035,  375,  420}, "19",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaYakanKaishiFun),     kFrame6, {2610, 1035,  375,  420}, "00",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaYakanSyuuryouJi),    kFrame6, {3465, 1035,  375,  420}, "23",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaYakanSyuuryouFun),   kFrame6, {4050, 1035,  375,  420}, "00",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaShinyaDai1),         kFrame6, { 540, 1530,  555,  405}, "240", 3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaShinyaDai2),         kFrame6, {1125, 1530,  555,  405}, "120", 3, Face::Bold,   false},
-    {ZOPTERAN_FIELD(DenwaShinyaKaishiJi),     kFrame6, {1980, 1530,  375,  405}, "23",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaShinyaKaishiFun),    kFrame6, {2604, 1536,  375,  405}, "00",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouJi),   kFrame6, {3465, 1530,  375,  405}, "08",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouFun),  kFrame6, {4050, 1530,  375,  405}, "00",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(HostYakanKaishiJi),       kFrame7, { 390,  585,  372,  408}, "03",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(HostYakanKaishiFun),      kFrame7, {1020,  564,  372,  408}, "00",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(HostYakanSyuuryouJi),     kFrame7, { 756, 1008,  372,  408}, "12",  2, Face::Window, false},
-    {ZOPTERAN_FIELD(HostYakanSyuuryouFun),    kFrame7, {1380, 1008,  372,  408}, "00",  2, Face::Window, false},
+    {ZOPTERAN_FIELD(TeisokuHirumaRyoukin),    kFrame5, {1632,  288,  670,  408}, "10",  3, Face::Window, false, {0, 1}},
+    {ZOPTERAN_FIELD(TeisokuYakanRyoukin),     kFrame5, {3888,  288,  670,  408}, "8",   3, Face::Window, false, {2, 3}},
+    {ZOPTERAN_FIELD(HostKijyunByou_Tei),      kFrame5, {6144,  288,  670,  408}, "60",  3, Face::Window, true, {4}},
+    {ZOPTERAN_FIELD(TeisokuOverHead),         kFrame5, {1632,  816,  670,  408}, "55",  3, Face::Bold,   false, {5, 6}},
+    {ZOPTERAN_FIELD(TeisokuTensouSokudo),     kFrame5, {3888,  816,  670,  408}, "210", 4, Face::Bold,   false, {7}},
+    {ZOPTERAN_FIELD(KousokuHirumaRyoukin),    kFrame1, {1632,  288,  670,  408}, "25",  3, Face::Window, false, {0, 1}},
+    {ZOPTERAN_FIELD(KousokuYakanRyoukin),     kFrame1, {3888,  288,  670,  408}, "20",  3, Face::Window, false, {2, 3}},
+    {ZOPTERAN_FIELD(HostKijyunByou_Kou),      kFrame1, {6144,  252,  670,  408}, "60",  3, Face::Window, true, {4}},
+    {ZOPTERAN_FIELD(KousokuOverHead),         kFrame1, {1632,  816,  670,  408}, "30",  3, Face::Bold,   false, {5, 6}},
+    {ZOPTERAN_FIELD(KousokuTensouSokudo),     kFrame1, {3888,  816,  670,  408}, "760", 4, Face::Bold,   false, {7}},
+    {ZOPTERAN_FIELD(DenwaHirumaDai1),         kFrame6, { 540,  540,  555,  405}, "180", 3, Face::Bold,   false, {2, 0, 5}},
+    {ZOPTERAN_FIELD(DenwaHirumaDai2),         kFrame6, {1125,  540,  555,  405}, "90",  3, Face::Bold,   false, {2, 1, 5}},
+    {ZOPTERAN_FIELD(DenwaKijyunRyoukin),      kFrame6, {3915,  540,  510,  405}, "10",  4, Face::Window, false, {8}},
+    {ZOPTERAN_FIELD(DenwaYakanDai1),          kFrame6, { 540, 1035,  555,  420}, "180", 3, Face::Bold,   false, {3, 0, 6}},
+    {ZOPTERAN_FIELD(DenwaYakanDai2),          kFrame6, {1125, 1035,  555,  420}, "90",  3, Face::Bold,   false, {3, 1, 6}},
+    {ZOPTERAN_FIELD(DenwaYakanKaishiJi),      kFrame6, {1980, 1035,  375,  420}, "19",  2, Face::Window, false, {3, 9}},
+    {ZOPTERAN_FIELD(DenwaYakanKaishiFun),     kFrame6, {2610, 1035,  375,  420}, "00",  2, Face::Window, false, {3, 10}},
+    {ZOPTERAN_FIELD(DenwaYakanSyuuryouJi),    kFrame6, {3465, 1035,  375,  420}, "23",  2, Face::Window, false, {3, 11, 12}},
+    {ZOPTERAN_FIELD(DenwaYakanSyuuryouFun),   kFrame6, {4050, 1035,  375,  420}, "00",  2, Face::Window, false, {3, 11, 13}},
+    {ZOPTERAN_FIELD(DenwaShinyaDai1),         kFrame6, { 540, 1530,  555,  405}, "240", 3, Face::Bold,   false, {4, 0, 7}},
+    {ZOPTERAN_FIELD(DenwaShinyaDai2),         kFrame6, {1125, 1530,  555,  405}, "120", 3, Face::Bold,   false, {4, 1, 7}},
+    {ZOPTERAN_FIELD(DenwaShinyaKaishiJi),     kFrame6, {1980, 1530,  375,  405}, "23",  2, Face::Window, false, {4, 14}},
+    {ZOPTERAN_FIELD(DenwaShinyaKaishiFun),    kFrame6, {2604, 1536,  375,  405}, "00",  2, Face::Window, false, {4, 15}},
+    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouJi),   kFrame6, {3465, 1530,  375,  405}, "08",  2, Face::Window, false, {4, 16, 17}},
+    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouFun),  kFrame6, {4050, 1530,  375,  405}, "00",  2, Face::Window, false, {4, 16, 18}},
+    {ZOPTERAN_FIELD(HostYakanKaishiJi),       kFrame7, { 390,  585,  372,  408}, "03",  2, Face::Window, false, {0, 1}},
+    {ZOPTERAN_FIELD(HostYakanKaishiFun),      kFrame7, {1020,  564,  372,  408}, "00",  2, Face::Window, false, {0, 2}},
+    {ZOPTERAN_FIELD(HostYakanSyuuryouJi),     kFrame7, { 756, 1008,  372,  408}, "12",  2, Face::Window, false, {0, 3, 4}},
+    {ZOPTERAN_FIELD(HostYakanSyuuryouFun),    kFrame7, {1380, 1008,  372,  408}, "00",  2, Face::Window, false, {0, 3, 5}},
 }};
 
 #undef ZOPTERAN_FIELD
@@ -261,6 +270,46 @@ QLabel* MakeLabel(const LabelRow& row, QWidget* parent, std::vector<SizedLabel>&
   return label;
 }
 
+// A screen reader names a field by its frame's caption, then by the labels
+// that name it in its frame.
+const char* CaptionIn(Frame frame, int place) {
+  const auto at = static_cast<std::size_t>(place);
+  switch (frame) {
+    case kFrame5:
+      return kHostLabels[at].teisoku.caption;
+    case kFrame1:
+      return kHostLabels[at].kousoku.caption;
+    case kFrame6:
+      return kPhoneLabels[at].caption;
+    case kFrame7:
+      return kCommonLabels[at].caption;
+    case kFrameCount:
+      break;
+  }
+  return nullptr;
+}
+
+constexpr bool CaptionsInTheirTables() {
+  for (const FieldRow& row : kFields) {
+    const std::size_t size = row.frame == kFrame6   ? kPhoneLabels.size()
+                             : row.frame == kFrame7 ? kCommonLabels.size()
+                                                    : kHostLabels.size();
+    for (int place : {row.captions.first, row.captions.second, row.captions.third}) {
+      if (place >= static_cast<int>(size)) return false;
+    }
+  }
+  return true;
+}
+static_assert(CaptionsInTheirTables());
+
+QString FieldName(const FieldRow& row) {
+  QStringList captions{QString::fromUtf8(kFrames[row.frame].caption)};
+  for (int place : {row.captions.first, row.captions.second, row.captions.third}) {
+    if (place >= 0) captions << QString::fromUtf8(CaptionIn(row.frame, place));
+  }
+  return SpokenName(captions);
+}
+
 }  // namespace
 
 // ---- the window -------------------------------------------------------------
@@ -369,6 +418,7 @@ void SetteiWindow::build() {
   kakikomi_ = buttons[2];
   kakikomi_->setDefault(true);
 
+  nameForScreenReaders();
   fields_[0]->setFocus();
 }
 
@@ -398,6 +448,16 @@ void SetteiWindow::discardEdits() {
   if (load_) load_();
   if (save_) save_();
   done(QDialog::Rejected);
+}
+
+// Frames by their captions (whatever draws them), fields by the captions
+// that place them.
+void SetteiWindow::nameForScreenReaders() {
+  for (const FrameRow& row : kFrames) {
+    findChild<QGroupBox*>(QString::fromUtf8(row.name))
+        ->setAccessibleName(SpokenCaption(QString::fromUtf8(row.caption)));
+  }
+  for (int i = 0; i < kFieldCount; ++i) fields_[i]->setAccessibleName(FieldName(kFields[i]));
 }
 
 calc::TariffSettings SetteiWindow::tariffSnapshot() const {

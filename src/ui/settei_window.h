@@ -51,6 +51,7 @@ class SetteiWindow : public ButtonOnlyDialog {
  private:
   void build();
   void wire();
+  void nameForScreenReaders();
   void keepEdits();
   void discardEdits();
 

@@ -88,7 +88,7 @@ TEST_P(WideResultTest, IsShownWholeOrElidedNeverCut) {
     const QString whole = label->text();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Name), whole) << name;
+    EXPECT_EQ(accessible->text(QAccessible::Value), whole) << name;
     const double size = WholeTextSize(*label, 7.0);
     if (size > 0) {
       EXPECT_TRUE(label->toolTip().isEmpty()) << name;
