@@ -1,6 +1,9 @@
-// The windows under desktop palettes that are not the light one they were
-// designed on: each must come out pixel for pixel as under the light palette,
-// in the design's colours, while the menu bar follows the desktop.
+// The windows as designed whatever the desktop: under a dark or a
+// high-contrast desktop palette each comes out pixel for pixel as under the
+// light one, in the design's colours, while the menu bar follows the desktop;
+// the frame captions stand on the frames' top lines, clear of the controls;
+// the settings window shows no icon. Pictures for a person to look at land in
+// $ZOPTERAN_SHOTS when it is set.
 
 #include <gtest/gtest.h>
 
@@ -105,7 +108,6 @@ const Desktop kDesktops[] = {
     {"highcontrast", HighContrastDesktop},
 };
 
-// Pictures land in $ZOPTERAN_SHOTS when it is set, for a person to look at.
 void Keep(const QImage& image, const std::string& name) {
   const QString folder = qEnvironmentVariable("ZOPTERAN_SHOTS");
   if (folder.isEmpty()) return;
@@ -116,10 +118,8 @@ void Keep(const QImage& image, const std::string& name) {
       .save(folder + "/" + QString::fromStdString(name) + "_x3.png");
 }
 
-// ---- the four windows, each rendered under a desktop palette ----------------
-
-// A window built and shown after the desktop palette was set, as at a start
-// under that theme; the picture is taken while it is the active window.
+// Each test sets desktop palettes of its own; the application's palette and
+// caret come back afterwards.
 class DesktopPaletteTest : public UiTest {
  protected:
   void SetUp() override {
@@ -132,12 +132,6 @@ class DesktopPaletteTest : public UiTest {
     QApplication::setPalette(saved_);
     QApplication::setCursorFlashTime(flashTime_);
     UiTest::TearDown();
-  }
-
-  static void ShowActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
 
   QPalette saved_;
