@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <cctype>
+#include <string>
 
 #include "main_window_test_support.h"
 #include "ui/about_window.h"
