@@ -51,9 +51,9 @@ struct SaveReport {
 };
 
 struct LoadReport {
-  std::string path;         // the file the load read, or tried to
-  bool created = false;     // the file was missing and a save created it
-  bool unreadable = false;  // the file exists but could not be read; nothing was read
+  std::string path;               // the file the load read, or tried to
+  bool created = false;           // the file was missing and a save created it
+  bool unreadable = false;        // the file exists but could not be read; nothing was read
   platform::FileOutcome outcome;  // why, when unreadable
   // The save that was to create the missing file, when one ran.
   std::optional<SaveReport> creation;
