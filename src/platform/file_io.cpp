@@ -280,6 +280,12 @@ FileText ReadFileText(const std::string& path) {
     return unreadable({FileProblem::SizeLimit, EFBIG});
   }
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  // An in-place rewrite (of another process, or the writer a killed one left
+  // behind) may be halfway through: its lock is waited for, so that a read
+  // never takes the start of the new text and the end of the old one. Where
+  // the file system has no locks, the read goes ahead without one.
+  while (::flock(fd.get(), LOCK_SH) != 0 && errno == EINTR) {
+  }
   char buffer[8192];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

@@ -47,6 +47,7 @@ struct FileText {
 
 // Reads a regular file of at most kMaxReadBytes. Anything else (a FIFO, a
 // device, a folder, a larger file) is Unreadable, and the test never blocks.
+// A read waits only for an in-place rewrite under way (ReplaceFile) to end.
 FileText ReadFileText(const std::string& path);
 
 // Replaces the file's contents as a whole so that a crash, a kill or a full
