@@ -12,9 +12,12 @@ libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || 
 
 # The program itself under the handed clock, which runs on from there: the
 # library is preloaded into it (not through the faketime wrapper, whose own
-# process would stand between the script and the program).
+# process would stand between the script and the program). A sanitizer build
+# wants its runtime first among the libraries; the preloaded clock comes
+# before it, which is harmless here, so that check is off.
 start_program_at_fake_clock() {
-  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb LD_PRELOAD="$libfaketime" \
+  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb \
+    LD_PRELOAD="$libfaketime" \
     FAKETIME="@$FAKE_CLOCK" FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
