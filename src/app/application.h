@@ -77,7 +77,6 @@ class Application : public QObject {
   void endProgram(FailureTold told);
   void dropSettingsEdits();
   void commitSessionData();
-  void settingsCommand();
 
   std::string appFolder_;
   QString helpFile_;
