@@ -53,9 +53,11 @@ class SessionEndTest : public AppTest {
     app_->endWithTheSession();
   }
 
-  // The signal is served by the event loop, not by its handler.
+  // The signal is served by the event loop, not by its handler. The bound is
+  // generous: a sanitizer build on a busy two-core machine is slow, and the
+  // wait ends as soon as the shutdown has run.
   void waitForTheEnd() {
-    for (int waited = 0; quits_ == 0 && waited < 3000; waited += 10) QTest::qWait(10);
+    for (int waited = 0; quits_ == 0 && waited < 15000; waited += 10) QTest::qWait(10);
     EXPECT_EQ(quits_, 1) << "the shutdown did not run";
   }
 
