@@ -46,10 +46,10 @@ const Texts kJapanese{
     "  -v, --version  バージョンを表示して終わります。\n"
     "\n"
     "-platform、-display、-style などの Qt の標準オプションは Qt に渡されます。\n"
-    "設定はプログラムと同じフォルダーの ZOPTERAN.INI に、そのフォルダーに書き込めない"
-    "ときは\n"
-    "~/.config/zopteran/ZOPTERAN.INI（$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI）に"
-    "保存されます。\n",
+    "設定はプログラムと同じフォルダーの ZOPTERAN.INI に保存されます。インストールした"
+    "プログラムと、\n"
+    "そのフォルダーに書き込めないときは ~/.config/zopteran/ZOPTERAN.INI\n"
+    "（$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI）です。\n",
     "zopteran: 不明なオプション '%1' です。\n",
     "zopteran: 余分な引数 '%1' があります。\n",
     "zopteran: オプションの指定に誤りがあります: %1\n",
@@ -66,8 +66,8 @@ const Texts kEnglish{
     "  -v, --version  Show the version and end.\n"
     "\n"
     "Qt's standard options such as -platform, -display and -style are passed on to Qt.\n"
-    "The settings are kept in ZOPTERAN.INI next to the program or, when that folder\n"
-    "cannot be written, in ~/.config/zopteran/ZOPTERAN.INI\n"
+    "The settings are kept in ZOPTERAN.INI next to the program or, for an installed\n"
+    "program and when that folder cannot be written, in ~/.config/zopteran/ZOPTERAN.INI\n"
     "($XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI).\n",
     "zopteran: unknown option '%1'\n",
     "zopteran: unexpected argument '%1'\n",

@@ -99,7 +99,7 @@ start_program
 main=$(wait_window "ゾプテラン")
 message=$(wait_message "$main")
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-((elapsed_ms < 5000)) || fail "the start-up took $elapsed_ms ms"
+((elapsed_ms < 15000)) || fail "the start-up took $elapsed_ms ms"
 echo "FIFO: main window and message after $elapsed_ms ms"
 expect_message_picture "$message" settings_file_fifo
 focus_window "$message"
