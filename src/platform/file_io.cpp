@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -168,13 +169,15 @@ bool BeyondFileSizeLimit(std::size_t size) {
 // Overwrites the file with `bytes`, in the child process of RewriteInPlace;
 // the old bytes go back when a write fails. Returns 0 or the error number.
 // Only calls that are safe after fork() in a threaded program.
-int OverwriteKeepingOld(int fd, std::string_view bytes, std::string_view old) {
+int OverwriteKeepingOld(int fd, std::string_view bytes, std::string_view old,
+                        const sigset_t& mask) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   // A ^C or a hang-up meant for the program must not cut the file in half.
   for (const int sig : {SIGXFSZ, SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
     ::sigaction(sig, &ignore, nullptr);
   }
+  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   int error = WriteAllAt(fd, bytes.data(), bytes.size(), 0);
   if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
@@ -223,10 +226,17 @@ FileOutcome RewriteInPlace(const std::string& path, std::string_view bytes) {
   }
 
   // A kill of this process must not stop the writes halfway: a child does
-  // them, holding the lock, and ends on its own.
+  // them, holding the lock, and ends on its own. Signals wait until the child
+  // ignores them, so none reaches the program's own handlers in the child.
+  sigset_t all;
+  sigset_t mask;
+  ::sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &mask);
   const pid_t writer = ::fork();
-  if (writer < 0) return OutcomeOfError(errno);
-  if (writer == 0) ::_exit(OverwriteKeepingOld(fd.get(), bytes, old));
+  const int forkError = errno;
+  if (writer == 0) ::_exit(OverwriteKeepingOld(fd.get(), bytes, old, mask));
+  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  if (writer < 0) return OutcomeOfError(forkError);
   int status = 0;
   while (::waitpid(writer, &status, 0) < 0) {
     if (errno != EINTR) return OutcomeOfError(errno);
