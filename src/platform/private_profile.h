@@ -57,6 +57,11 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
 // leaves a lone lead byte) and every other byte is one.
 std::string_view CutToCharacters(std::string_view text, std::size_t count);
 
+// Length of the character at the front of `s` (not empty) in code page 932,
+// the code page of files written on Japanese Windows: 2 for a lead byte with
+// a byte that can follow it, else 1 (a lead byte without one counts alone).
+std::size_t Cp932CharacterLength(std::string_view s);
+
 // --- the routines on files -------------------------------------------------
 
 // A missing or unreadable file reads like an empty one: the default.

@@ -218,9 +218,8 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-// Length of the character at the front of `s` in code page 932, the code page
-// of files written on Japanese Windows: 2 for a lead byte with a byte that can
-// follow it, else 1 (a lead byte without one counts alone).
+}  // namespace
+
 std::size_t Cp932CharacterLength(std::string_view s) {
   const auto in = [](unsigned char c, unsigned char low, unsigned char high) {
     return c >= low && c <= high;
@@ -231,8 +230,6 @@ std::size_t Cp932CharacterLength(std::string_view s) {
   const auto trail = static_cast<unsigned char>(s[1]);
   return (in(trail, 0x40, 0x7E) || in(trail, 0x80, 0xFC)) ? 2 : 1;
 }
-
-}  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key) {

@@ -3,6 +3,9 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <cstddef>
+#include <string_view>
+
+#include "platform/private_profile.h"
 
 namespace zopteran::ui {
 namespace {
@@ -16,19 +19,6 @@ constexpr const char* kCp932 = "windows-31j";
 constexpr auto kFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-// Length of the character at the front of `bytes` in code page 932: a lead
-// byte and the byte that can follow it are one, as the read cut counts them.
-qsizetype Cp932CharacterLength(QByteArrayView bytes) {
-  const auto in = [](unsigned char c, unsigned char low, unsigned char high) {
-    return c >= low && c <= high;
-  };
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (!in(lead, 0x81, 0x9F) && !in(lead, 0xE0, 0xFC)) return 1;
-  if (bytes.size() < 2) return 1;
-  const auto trail = static_cast<unsigned char>(bytes[1]);
-  return (in(trail, 0x40, 0x7E) || in(trail, 0x80, 0xFC)) ? 2 : 1;
-}
-
 QString FromCp932(QByteArrayView bytes) {
   QStringDecoder whole(kCp932, kFlags);
   // Without ICU Qt knows no code page 932; the field then shows what UTF-8
@@ -40,7 +30,8 @@ QString FromCp932(QByteArrayView bytes) {
   // character at a time shows each such one as U+FFFD instead.
   text.clear();
   for (qsizetype pos = 0; pos < bytes.size();) {
-    const qsizetype length = Cp932CharacterLength(bytes.sliced(pos));
+    const auto length = static_cast<qsizetype>(platform::Cp932CharacterLength(
+        std::string_view(bytes.data() + pos, static_cast<std::size_t>(bytes.size() - pos))));
     QStringDecoder one(kCp932, kFlags);
     const QString character = one(bytes.sliced(pos, length));
     text += one.hasError() ? QString(QChar::ReplacementCharacter) : character;
