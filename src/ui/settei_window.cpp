@@ -354,7 +354,7 @@ void SetteiWindow::build() {
   auto* frameStyle = new FrameCaptionStyle;
   frameStyle->setParent(this);
   std::array<QGroupBox*, kFrameCount> frames{};
-  for (int i = 0; i < kFrameCount; ++i) {
+  for (std::size_t i = 0; i < kFrames.size(); ++i) {
     const FrameRow& row = kFrames[i];
     // Font before title: a title is measured as soon as it is set.
     auto* frame = new QGroupBox(this);
@@ -389,7 +389,7 @@ void SetteiWindow::build() {
     previous = next;
     next->setProperty("helpContext", kHelpContext);
   };
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
     const FieldRow& row = kFields[i];
     auto* edit = new FieldEdit(QString::fromUtf8(row.name), row.maxLength, row.inputMethod,
                                frames[row.frame]);
@@ -457,19 +457,20 @@ void SetteiWindow::nameForScreenReaders() {
     findChild<QGroupBox*>(QString::fromUtf8(row.name))
         ->setAccessibleName(SpokenCaption(QString::fromUtf8(row.caption)));
   }
-  for (int i = 0; i < kFieldCount; ++i) fields_[i]->setAccessibleName(FieldName(kFields[i]));
+  for (std::size_t i = 0; i < kFields.size(); ++i)
+    fields_[i]->setAccessibleName(FieldName(kFields[i]));
 }
 
 calc::TariffSettings SetteiWindow::tariffSnapshot() const {
   TariffSettings snapshot;
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
     snapshot.*(kFields[i].member) = fields_[i]->text().toStdString();
   }
   return snapshot;
 }
 
 FieldEdit* SetteiWindow::field(std::string_view key) const {
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
     if (key == kFields[i].name) return fields_[i];
   }
   return nullptr;
