@@ -102,7 +102,7 @@ TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EachEnding, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The other modal windows, which only their buttons put away otherwise.
 struct OpenWindow {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    app.setteiWindow().field("TeisokuTensouSokudo")->setText("0");
                                    app.mainWindow().findChild<QAction*>("Jikko_Menu")->trigger();
                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A save that fails at the session's end is told in one line on standard
 // error, naming the file and the reason; no window waits for an answer

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Visit{"DiscardWithModoru", false, "modoru", "10", "10", "1100"},
                       // Nothing to reload: the edits are saved and survive.
                       Visit{"ModoruAfterTheFileWasRemoved", true, "modoru", "20", "20", "1920"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::app::testing

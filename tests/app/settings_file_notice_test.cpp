@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                                                      {FileProblem::Other, 0},
                                                      "原因不明のエラーです。",
                                                      "原因不明のエラーです。"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Reasons, AnyOtherCauseInTheSystemsWords) {
   EXPECT_EQ(SettingsFileReason({FileProblem::Other, EIO}, true),

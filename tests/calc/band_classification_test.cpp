@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"LastMinute", "23", "59", HostBand::Hiruma, PhoneBand::Shinya},
                     BandCase{"HourBeyondDay", "25", "00", HostBand::Hiruma, PhoneBand::Shinya},
                     BandCase{"MinuteBeyondHour", "10", "90", HostBand::Yakan, PhoneBand::Hiruma}),
-    [](const testing::TestParamInfo<BandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BandCase>& row) { return row.param.name; });
 
 TEST(ClassifyHostBand, EmptyWindowMeansDayRateAllDay) {
   TariffSettings tariffs;

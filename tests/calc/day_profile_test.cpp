@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   With(kThousandKilobytes,
                                        [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; })},
                     AgreementCase{"Bytes", [](Given& s) { s.inputs.FileSize = "500000"; }}),
-    [](const testing::TestParamInfo<AgreementCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AgreementCase>& row) { return row.param.name; });
 
 TEST(DayProfileTest, FractionalYenKeepTheirText) {
   const DayProfile day =
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                      LineKind::Teisoku,
                      "866",
                      {{360, 480}, {1140, 1200}}}),
-    [](const testing::TestParamInfo<CheapestCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CheapestCase>& row) { return row.param.name; });
 
 TEST(DayProfileTest, SavingIsAgainstTheMarkedMinute) {
   const DayProfile day = ProfileOf(kThousandKilobytes);
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   s.tariffs.DenwaShinyaDai2 = "0";
                                 },
                                 CalcError::Overflow, true}),
-    [](const testing::TestParamInfo<AllFailCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AllFailCase>& row) { return row.param.name; });
 
 TEST(DayGapsTest, NoMinuteReachedTheMinutesLabels) {
   const DayProfile day = ProfileOf([](Given& s) { s.inputs.FileSize = ""; });
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                    DayWindow::DenwaYakan,
                    {},
                    CalcError::TypeMismatch}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WindowCase>& row) { return row.param.name; });
 
 // --- The minute the main window's inputs ask for -----------------------------
 
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChosenCase{"Negative", false, "-1", "00", std::nullopt},
                     ChosenCase{"BetweenMinutes", false, "10", "30.5", std::nullopt},
                     ChosenCase{"Letters", false, "ab", "00", std::nullopt}),
-    [](const testing::TestParamInfo<ChosenCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ChosenCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zopteran::calc

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangesCase{"LastMinuteOnly", {{1439, 1439}}, {{1439, 1439}}},
         RangesCase{"FirstAndLastMinute", {{1439, 0}}, {{1439, 0}}},
         RangesCase{"AllButOne", {{601, 599}}, {{601, 599}}}),
-    [](const testing::TestParamInfo<RangesCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RangesCase>& row) { return row.param.name; });
 
 TEST(RangeTextTest, WritesClockTimes) {
   EXPECT_EQ(RangeText({180, 479}), "03:00〜07:59");
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"NegativeBeforeMidnight", 0, -0.5, 1439, "00:00 開始 → 23:59 終了"},
                     // 1,185,185 whole days and ten hours.
                     EndCase{"ManyDays", 0, 1.706667e9, 600, "00:00 開始 → 10:00 終了"}),
-    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EndCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zopteran::calc

@@ -153,8 +153,8 @@ TEST_P(NotANumberTest, FailsWithTypeMismatchInBothWidths) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
                          testing::Range(0, static_cast<int>(std::size(kNotNumbers))),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(kNotNumbers[info.param][0]);
+                         [](const testing::TestParamInfo<int>& row) {
+                           return std::string(kNotNumbers[row.param][0]);
                          });
 
 }  // namespace

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalHourCase{"HourBeforeMinute", "x", "1e999", CalcError::TypeMismatch},
                     DecimalHourCase{"SumBeyondFloat", "1e39", "0", CalcError::Overflow},
                     DecimalHourCase{"SumBeyondDouble", "1.79e308", "1e308", CalcError::Overflow}),
-    [](const testing::TestParamInfo<DecimalHourCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DecimalHourCase>& row) { return row.param.name; });
 
 struct WindowCase {
   const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // of an hour still meets itself exactly.
                     WindowCase{"InexactStart", "19", "20", kThirdsWindow, true},
                     WindowCase{"InexactEnd", "20", "40", kThirdsWindow, true}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WindowCase>& row) { return row.param.name; });
 
 TEST(InWindow, EqualBoundsHoldNothing) {
   EXPECT_FALSE(InWindow(5.0f, 5.0f, 5.0f));

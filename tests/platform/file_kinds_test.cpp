@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"LinkToDevZero",
                 [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
                 std::filesystem::file_type::symlink}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
   TempDir dir;

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"XdgRelativeIgnored", "conf", "/home/u",
                                  "/home/u/.config/zopteran"},
                       ConfigCase{"NothingKnown", nullptr, nullptr, ""}),
-    [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ConfigCase>& row) { return std::string(row.param.name); });
 
 TEST(UserConfigFolder, FollowsEnvironment) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"MissingFolder", "{dir}/gone/lib/zopteran\n", false},
                       MarkerCase{"RelativePath", "prefix/lib/zopteran\n", false},
                       MarkerCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MarkerCase>& row) { return std::string(row.param.name); });
 
 TEST(FileNamesFolder, MissingMarker) {
   TempDir dir;

@@ -198,8 +198,8 @@ TEST_P(HelpViewerUnreadableFileTest, ShowsTheViewersOwnMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HelpViewerUnreadableFileTest, ::testing::Values("MISSING.HLP", "."),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "Missing" : "Folder");
+                         [](const auto& row) {
+                           return std::string(row.index == 0 ? "Missing" : "Folder");
                          });
 
 TEST_F(HelpViewerTest, OpenedFromAModalWindowItTakesInput) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "2345678"},
         ReadCase{"InvalidBytesInOtherLineHarmless", "[S]\n\xFF\xC0=\x80\nk=5\n", "S", "k", "d", 10,
                  "5"}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::platform

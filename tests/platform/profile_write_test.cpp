@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "2", "[S]\n\xFF=\x80\xC0\nk=2\n\xFE\n"},
         WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2",
                   "\xEF\xBB\xBF[S]\nk=2\n"}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WriteCase>& row) { return std::string(row.param.name); });
 
 struct RefusedCase {
   const char* name;
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ProfileWriteRefused,
                                            RefusedCase{"BlankKey", "S", "  ", "1"},
                                            RefusedCase{"KeyLikeSection", "S", "[k]", "1"},
                                            RefusedCase{"KeyLikeComment", "S", " ;k", "1"}),
-                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<RefusedCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 }  // namespace

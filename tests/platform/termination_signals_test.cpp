@@ -42,8 +42,8 @@ TEST_P(TerminationSignalTest, ReachesThePipeAndLeavesTheDefaultActionBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, TerminationSignalTest, ::testing::ValuesIn(kRequests),
-                         [](const auto& info) {
-                           switch (info.param) {
+                         [](const auto& row) {
+                           switch (row.param) {
                              case SIGTERM:
                                return std::string("Term");
                              case SIGHUP:

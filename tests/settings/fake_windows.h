@@ -14,7 +14,7 @@ namespace zopteran::settings {
 class FakeWindows : public SettingsWindows {
  public:
   FakeWindows() {
-    const char* texts[][2] = {
+    const char* designed[][2] = {
         {"FileSize", "0"},
         {"DefTimeJi", "03"},
         {"DefTimeFun", "00"},
@@ -48,7 +48,7 @@ class FakeWindows : public SettingsWindows {
         {"HostYakanSyuuryouJi", "12"},
         {"HostYakanSyuuryouFun", "00"},
     };
-    for (const auto& t : texts) this->texts[t[0]] = t[1];
+    for (const auto& t : designed) texts[t[0]] = t[1];
     options = {{"UnitOption(0)", false},      {"UnitOption(1)", true},
                {"JikokuOption(0)", true},     {"JikokuOption(1)", false},
                {"TeisokuTelOption(0)", true}, {"TeisokuTelOption(1)", false},

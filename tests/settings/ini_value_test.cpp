@@ -62,9 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"InSingleQuotes", "'5'", "\"'5'\""}, RoundTripCase{"OneQuote", "\"5", "\"5"},
         RoundTripCase{"Japanese", "\xE4\xB8\x80\xE4\xBA\x8C", "\xE4\xB8\x80\xE4\xBA\x8C"},
         RoundTripCase{"Semicolon", ";x", ";x"}, RoundTripCase{"Equals", "=1", "=1"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-      return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<RoundTripCase>& row) { return std::string(row.param.name); });
 
 TEST(WriteIniValue, TextWithLineBreakIsNotWritten) {
   TempDir dir;

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LineEnds,
                                            EndingCase{"CrOnly", {"\r"}},
                                            EndingCase{"Mixed", {"\r\n", "\r", "\n"}},
                                            EndingCase{"MixedCrFirst", {"\r", "\n", "\r\n", "\r"}}),
-                         [](const ::testing::TestParamInfo<EndingCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<EndingCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 }  // namespace

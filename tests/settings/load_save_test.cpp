@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Zero", "0", false, false}, OptionCase{"ZeroPointZero", "0.0", false, false},
         OptionCase{"Yes", "yes", true, false}, OptionCase{"On", "on", true, false},
         OptionCase{"Empty", "", true, false}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OptionCase>& row) { return std::string(row.param.name); });
 
 struct PositionCase {
   const char* name;
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LoadPosition,
                                            PositionCase{"Empty", "", false, 0.0f},
                                            PositionCase{"Blanks", "\"   \"", false, 0.0f},
                                            PositionCase{"BeyondFloat", "1E39", true, 1200.0f}),
-                         [](const ::testing::TestParamInfo<PositionCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PositionCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 // Both keys of one option group; button 0 is set before button 1, and only
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"AsSavedButtonOne", "False", "True", false, true},
                       GroupCase{"BothTrueEndsWithButtonOne", "True", "True", false, true},
                       GroupCase{"BothFalseEndsWithNeither", "False", "False", false, false}),
-    [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GroupCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LoadSave, BadValueNoLongerEndsTheLoad) {
   std::string file = kDesignFile;
@@ -303,12 +303,12 @@ TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
     const std::string path = own.file("ZOPTERAN.INI");
     WriteBytes(path, "[RYOUKIN]\nFileSize=9\n");
     ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-    FakeWindows windows;
-    windows.texts["FileSize"] = "5";
-    const LoadReport report = LoadSettings(windows, SettingsLocation(own.path(), own.file("c")));
+    FakeWindows shown;
+    shown.texts["FileSize"] = "5";
+    const LoadReport report = LoadSettings(shown, SettingsLocation(own.path(), own.file("c")));
     EXPECT_TRUE(report.unreadable);
     EXPECT_FALSE(report.created);
-    EXPECT_EQ(windows.texts["FileSize"], "5");
+    EXPECT_EQ(shown.texts["FileSize"], "5");
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(path), "[RYOUKIN]\nFileSize=9\n");
   });

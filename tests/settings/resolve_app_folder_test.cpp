@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/opt/zopteran/ZOPTERAN.INI"},
                       FolderCase{"ShortFolder", "/a", "/a", "/a/ZOPTERAN.INI"},
                       FolderCase{"Unknown", "", "", ""}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FolderCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::settings

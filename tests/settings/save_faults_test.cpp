@@ -37,7 +37,7 @@ using zopteran::testing::WriteBytes;
 // Three window states whose files differ in length and in many lines. One
 // field holds a long text so that writing a file takes many system calls and
 // a kill can land in the middle of one.
-FakeWindows State(int i) {
+FakeWindows State(std::size_t i) {
   FakeWindows w;
   w.texts["FileSize"] = std::string(300000 + 100000 * i, static_cast<char>('1' + i));
   w.texts["DenwaKijyunRyoukin"] = std::to_string(10 * (i + 1));
@@ -102,7 +102,7 @@ void KillSaversMidway(bool inPlace) {
   const std::string path = folder + "/ZOPTERAN.INI";
   WriteBytes(path, "; hand-written\n[Extra]\nx=1\n");
   std::array<std::string, 3> expected;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     ASSERT_TRUE(SaveSettings(State(i), location));
     expected[i] = ReadBytes(path);
   }
@@ -117,7 +117,7 @@ void KillSaversMidway(bool inPlace) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; i = (i + 1) % 3) SaveSettings(State(i), location);
+      for (std::size_t i = 0;; i = (i + 1) % 3) SaveSettings(State(i), location);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -180,7 +180,7 @@ TEST(SaveFaults, ReadOnlyFileInWritableFolderStaysAsItWas) {
 }
 
 // A small file, then one that needs more room on the disk than it had.
-FakeWindows Small(int i) {
+FakeWindows Small(std::size_t i) {
   FakeWindows w;
   w.texts["FileSize"] = i == 0 ? "123" : std::string(20000, '9');
   w.texts["DenwaKijyunRyoukin"] = i == 0 ? "10" : "12";
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnlyFile", Fault::ReadOnlyFile, false, platform::FileProblem::ReadOnlyFile},
         FaultCase{"ReadOnlyFileInPlace", Fault::ReadOnlyFile, true,
                   platform::FileProblem::ReadOnlyFile}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The place to rewrite in place must not stop a save that fits: the same
 // file, shorter and then longer, in a folder that takes no new file.
@@ -307,12 +307,12 @@ TEST(SaveFaults, InPlaceRewriteOfAFileThatFitsSucceeds) {
     const SettingsLocation location(folder, dir.file("config"));
     const std::string path = folder + "/ZOPTERAN.INI";
     std::array<std::string, 2> expected;
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
       ASSERT_TRUE(SaveSettings(Small(i), location));
       expected[i] = ReadBytes(path);
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    for (const int i : {0, 1, 0}) {
+    for (const std::size_t i : {0u, 1u, 0u}) {
       EXPECT_TRUE(SaveSettings(Small(i), location).ok);
       EXPECT_EQ(ReadBytes(path), expected[i]);
     }

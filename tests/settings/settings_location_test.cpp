@@ -238,9 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    kWritable, Marker::OwnFolder, Where::User, kLands},
                       LocationCase{"CopiedFromInstalledFolder", ProgramFile::None, kNoUserFile,
                                    kWritable, Marker::OtherFolder, Where::Program, kLands}),
-    [](const ::testing::TestParamInfo<LocationCase>& info) {
-      return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::settings

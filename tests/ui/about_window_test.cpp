@@ -58,7 +58,7 @@ const LabelCase kLabelCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, AboutLabelTest, ::testing::ValuesIn(kLabelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutWindowTest, AboutLabel5OpensWithAFullWidthSpaceAndSpacesTheTitleFromHa) {
   AboutWindow about;

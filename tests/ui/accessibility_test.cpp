@@ -78,9 +78,9 @@ TEST_P(MainWindowSpokenTest, SaysWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MainWindowSpokenTest, ::testing::ValuesIn(kMainWindow),
-                         [](const auto& info) {
+                         [](const auto& row) {
                            std::string name;
-                           for (const char* c = info.param.objectName; *c; ++c) {
+                           for (const char* c = row.param.objectName; *c; ++c) {
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            }
                            return name;
@@ -198,7 +198,7 @@ TEST_P(SettingsWindowSpokenTest, SaysWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SettingsWindowSpokenTest, ::testing::ValuesIn(kSettingsWindow),
-                         [](const auto& info) { return std::string(info.param.objectName); });
+                         [](const auto& row) { return std::string(row.param.objectName); });
 
 TEST(SettingsWindowNames, NoTwoFieldsShareAName) {
   SetteiWindow settings;

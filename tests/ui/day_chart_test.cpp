@@ -92,8 +92,8 @@ const KeyCase kKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayChartKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<KeyCase>& row) {
+                           return row.param.name;
                          });
 
 TEST_F(DayChartTest, MouseMovesTheCursorToTheMinuteUnderIt) {
@@ -102,11 +102,12 @@ TEST_F(DayChartTest, MouseMovesTheCursorToTheMinuteUnderIt) {
   const auto xOf = [&](double minute) {
     return static_cast<int>(plot.left() + minute * plot.width() / 1440.0);
   };
-  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(720.5), plot.center().y()));
+  const int y = static_cast<int>(plot.center().y());
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(720.5), y));
   EXPECT_NEAR(chart_.cursorMinute(), 720, 1);
-  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(0) - 20, plot.center().y()));
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(0) - 20, y));
   EXPECT_EQ(chart_.cursorMinute(), 0);
-  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(1440) + 20, plot.center().y()));
+  QTest::mouseClick(&chart_, Qt::LeftButton, {}, QPoint(xOf(1440) + 20, y));
   EXPECT_EQ(chart_.cursorMinute(), 1439);
 }
 
@@ -139,10 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "05:00 開始  低速回線 → 06:22 終了 866 円  高速回線 → 05:22 終了 520 円"},
         ReadoutCase{"EndsPastMidnight", [] { return DesignDay(); }, 23 * 60 + 30,
                     "23:30 開始  低速回線 → 00:52 終了 1030 円  高速回線 → 23:52 終了 635 円"},
-        ReadoutCase{"Gap",
-                    [] { return DesignDay([](TariffSettings& t) { t.DenwaShinyaDai1 = ""; }); }, 0,
-                    "00:00 開始  低速回線 → 01:22 終了 計算できません  高速回線 → 00:22 終了 "
-                    "計算できません"},
+        ReadoutCase{
+            "Gap",
+            [] { return DesignDay([](TariffSettings& tariff) { tariff.DenwaShinyaDai1 = ""; }); },
+            0,
+            "00:00 開始  低速回線 → 01:22 終了 計算できません  高速回線 → 00:22 終了 "
+            "計算できません"},
         ReadoutCase{"NothingComputes",
                     [] {
                       CalcInputs inputs;
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return DayProfile(inputs, {});
                     },
                     720, "12:00 開始  低速回線 計算できません  高速回線 計算できません"}),
-    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ReadoutCase>& row) { return row.param.name; });
 
 TEST(DayReadoutTest, LegendNamesEachLineWithItsMinutes) {
   const DayProfile day = DesignDay();

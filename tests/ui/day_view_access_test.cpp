@@ -195,39 +195,43 @@ TEST_P(CopyResultsTest, PutsWhatTheWindowShowsOnTheClipboardLineByLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shown, CopyResultsTest,
-    ::testing::Values(
-        CopyCase{"TypedTime",
-                 [](DayViewAccessTest& t) { static_cast<CopyResultsTest&>(t).enter1000KbAt1430(); },
-                 "転送ファイル容量: 1000 KB\n"
-                 "アクセス予定時刻: 14:30\n"
-                 "低速回線 アクセス時間(分): 82.1\n"
-                 "低速回線 トータル料金(円): 1100\n"
-                 "高速回線 アクセス時間(分): 22.9\n"
-                 "高速回線 トータル料金(円): 655\n"},
-        CopyCase{"PresentTimeInBytes", [](DayViewAccessTest& t) { t.window_.calculateCharges(); },
-                 "転送ファイル容量: 0 Byte\n"
-                 "アクセス予定時刻: 00:00\n"
-                 "低速回線 アクセス時間(分): 0.9\n"
-                 "低速回線 トータル料金(円): 20\n"
-                 "高速回線 アクセス時間(分): 0.5\n"
-                 "高速回線 トータル料金(円): 35\n"},
-        CopyCase{"AFailureLeavesTheResultsShownBefore",
-                 [](DayViewAccessTest& t) {
-                   auto& test = static_cast<CopyResultsTest&>(t);
-                   test.enter1000KbAt1430();
-                   test.type("FileSize", "abc");
-                   AnswerNextModal([](QWidget* modal) {
-                     QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-                   });
-                   t.window_.calculateCharges();
-                 },
-                 "転送ファイル容量: abc KB\n"
-                 "アクセス予定時刻: 14:30\n"
-                 "低速回線 アクセス時間(分): 82.1\n"
-                 "低速回線 トータル料金(円): 1100\n"
-                 "高速回線 アクセス時間(分): 22.9\n"
-                 "高速回線 トータル料金(円): 655\n"}),
-    [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+    ::testing::Values(CopyCase{"TypedTime",
+                               [](DayViewAccessTest& fixture) {
+                                 static_cast<CopyResultsTest&>(fixture).enter1000KbAt1430();
+                               },
+                               "転送ファイル容量: 1000 KB\n"
+                               "アクセス予定時刻: 14:30\n"
+                               "低速回線 アクセス時間(分): 82.1\n"
+                               "低速回線 トータル料金(円): 1100\n"
+                               "高速回線 アクセス時間(分): 22.9\n"
+                               "高速回線 トータル料金(円): 655\n"},
+                      CopyCase{
+                          "PresentTimeInBytes",
+                          [](DayViewAccessTest& fixture) { fixture.window_.calculateCharges(); },
+                          "転送ファイル容量: 0 Byte\n"
+                          "アクセス予定時刻: 00:00\n"
+                          "低速回線 アクセス時間(分): 0.9\n"
+                          "低速回線 トータル料金(円): 20\n"
+                          "高速回線 アクセス時間(分): 0.5\n"
+                          "高速回線 トータル料金(円): 35\n"},
+                      CopyCase{"AFailureLeavesTheResultsShownBefore",
+                               [](DayViewAccessTest& fixture) {
+                                 auto& test = static_cast<CopyResultsTest&>(fixture);
+                                 test.enter1000KbAt1430();
+                                 test.type("FileSize", "abc");
+                                 AnswerNextModal([](QWidget* modal) {
+                                   QTest::mouseClick(modal->findChild<QPushButton*>("Command1"),
+                                                     Qt::LeftButton);
+                                 });
+                                 fixture.window_.calculateCharges();
+                               },
+                               "転送ファイル容量: abc KB\n"
+                               "アクセス予定時刻: 14:30\n"
+                               "低速回線 アクセス時間(分): 82.1\n"
+                               "低速回線 トータル料金(円): 1100\n"
+                               "高速回線 アクセス時間(分): 22.9\n"
+                               "高速回線 トータル料金(円): 655\n"}),
+    [](const ::testing::TestParamInfo<CopyCase>& row) { return row.param.name; });
 
 // --- The view follows the main window ----------------------------------------------
 

@@ -96,8 +96,8 @@ const CursorCase kCursorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
-                         [](const ::testing::TestParamInfo<CursorCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<CursorCase>& row) {
+                           return row.param.name;
                          });
 
 // --- What the labels below the chart say ----------------------------------------
@@ -302,8 +302,8 @@ const TableCase kTableCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
-                         [](const ::testing::TestParamInfo<TableCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<TableCase>& row) {
+                           return row.param.name;
                          });
 
 // --- Where it opens --------------------------------------------------------------
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {800, 500},
                   {1280, 0, 1920, 1080},
                   {1710, 50}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zopteran::ui

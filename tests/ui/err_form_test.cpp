@@ -121,7 +121,7 @@ const Failure kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ErrFormTest, FirstMessageAtTheScreenCornerLaterOnesWhereTheUserLeftIt) {
   find<QLineEdit>("FileSize")->setText("abc");
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RememberedEdgeTest,
                                            EdgeCase{"BeyondRight", 40000.0, 32767},
                                            EdgeCase{"BeyondLeft", -40000.0, -32768},
                                            EdgeCase{"HalfBelowSmallest", -32768.5, -32768}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::ui::testing

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FieldEditFocusTest,
                                            FocusCase{"WindowActivated", Qt::ActiveWindowFocusReason,
                                                      true},
                                            FocusCase{"MenuClosed", Qt::PopupFocusReason, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FieldEditTest, EnterIsReportedOnceAndNeverInserted) {
   FieldEdit field(QStringLiteral("DefTimeFun"), 2, false, nullptr);
@@ -137,11 +137,11 @@ TEST_P(FocusingClickTest, KeepsTheSelectionOfTheFocusSoTheNextKeyReplacesTheText
 INSTANTIATE_TEST_SUITE_P(
     Clicks, FocusingClickTest,
     ::testing::Values(ClickCase{"Centre", [](auto&, FieldEdit& f) { return f.rect().center(); }, 0},
-                      ClickCase{"IntoTheText", [](auto& t, auto&) { return t.at(2); }, 0},
+                      ClickCase{"IntoTheText", [](auto& test, auto&) { return test.at(2); }, 0},
                       ClickCase{"BehindTheText",
                                 [](auto&, FieldEdit& f) { return QPoint(f.width() - 2, 13); }, 0},
-                      ClickCase{"WithATremble", [](auto& t, auto&) { return t.at(2); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      ClickCase{"WithATremble", [](auto& test, auto&) { return test.at(2); }, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FieldEditMouseTest, ClickIntoTheFocusedFieldPlacesTheCursor) {
   QTest::mouseClick(field_, Qt::LeftButton, {}, at(2));
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](FieldEdit& f) { Commit(f, QStringLiteral("１２３４５６")); }, "１２３４"},
         EditCase{"CommittedIntoALongerText", "123456789", 9,
                  [](FieldEdit& f) { Commit(f, QStringLiteral("１")); }, "123456789"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::ui

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PrefixIsNoMatch", {"IPAPGothicX", "IPAGothic"}, "IPAGothic"},
         ChoiceCase{"NothingJapaneseLeavesTheDesignName", {"DejaVu Sans"}, "ＭＳ Ｐゴシック"},
         ChoiceCase{"EmptyDatabase", {}, "ＭＳ Ｐゴシック"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WindowFontsTest, AskForTheFacesTheyAreDrawnWith) {
   if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic")) ||

@@ -108,7 +108,7 @@ TEST_P(WideResultTest, IsShownWholeOrElidedNeverCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WideResultTest, ::testing::ValuesIn(kWideResults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What the design state shows is drawn at the face's own size.
 TEST_F(MainWindowTest, ShortResultsKeepTheirFullSize) {

@@ -100,7 +100,7 @@ const Trigger kTriggers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, TriggerTest, ::testing::ValuesIn(kTriggers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, EnterInFileSizeCalculatesThenSelectsTheWholeText) {
   focus("FileSize");
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKey{"CtrlHInDefTimeJi", "DefTimeJi", Qt::CTRL | Qt::Key_H, true},
                       MenuKey{"CtrlAInFileSize", "FileSize", Qt::CTRL | Qt::Key_A, false},
                       MenuKey{"CtrlAInDefTimeFun", "DefTimeFun", Qt::CTRL | Qt::Key_A, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, HelpMenuItemAsksForTheGeneralTopic) {
   QSignalSpy help(&window_, &MainWindow::helpRequested);
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterKey{"KeypadEnterInDefTimeJi", "DefTimeJi", Qt::Key_Enter, Qt::KeypadModifier},
         EnterKey{"ReturnInDefTimeFun", "DefTimeFun", Qt::Key_Return, Qt::NoModifier},
         EnterKey{"KeypadEnterInDefTimeFun", "DefTimeFun", Qt::Key_Enter, Qt::KeypadModifier}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::ui::testing

@@ -193,9 +193,9 @@ const ControlLayout kControlLayouts[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlLayoutTest, ::testing::ValuesIn(kControlLayouts),
-                         [](const ::testing::TestParamInfo<ControlLayout>& info) {
+                         [](const ::testing::TestParamInfo<ControlLayout>& row) {
                            std::string name =
-                               info.param.name;  // "UnitOption(1)" becomes "UnitOption1"
+                               row.param.name;  // "UnitOption(1)" becomes "UnitOption1"
                            std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
                            return name;
                          });
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
                          ::testing::Values(FieldRule{"FileSize", 8, "0"},
                                            FieldRule{"DefTimeJi", 2, "03"},
                                            FieldRule{"DefTimeFun", 2, "00"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, FieldsTakeLettersAndSignsUnfiltered) {
   focus("FileSize");
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTest,
                                            ClockCase{"Midnight", QTime(0, 0), "00", "00"},
                                            ClockCase{"LastMinute", QTime(23, 59), "23", "59"},
                                            ClockCase{"Noon", QTime(12, 30), "12", "30"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, ClockStandsStillWhileOtherTimeIsChosenAndCatchesUpWithoutCalculating) {
   window_.setClock([] { return QTime(7, 5); });

@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"-0.0001234567", 9, true}, FitCase{"1.79769313486232E+308", 7, false},
                       FitCase{"-1.23456789012346E+308", 7, false},
                       FitCase{"-0.000123456789012346", 7, false}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char* c = info.param.text; *c; ++c) {
+      for (const char* c = row.param.text; *c; ++c) {
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       }
       return "Text" + name;

@@ -127,7 +127,7 @@ TEST_P(SetteiFieldTest, TypingReplacesTheSelectedTextUpToTheMaximumLength) {
   EXPECT_EQ(edit->selectedText().toStdString(), c.initial);
 
   QTest::keyClicks(edit, QStringLiteral("9x9y9"));
-  const std::string typed = std::string("9x9y9").substr(0, c.maxLength);
+  const std::string typed = std::string("9x9y9").substr(0, static_cast<std::size_t>(c.maxLength));
   EXPECT_EQ(edit->text().toStdString(), typed);
   EXPECT_EQ(window_.tariffSnapshot().*c.member, typed);
   EXPECT_TRUE(calls_.empty());
@@ -181,7 +181,7 @@ const FieldCase kFieldCases[] = {
 #undef FIELD
 
 INSTANTIATE_TEST_SUITE_P(AllFields, SetteiFieldTest, ::testing::ValuesIn(kFieldCases),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& row) { return std::string(row.param.key); });
 
 TEST_F(SetteiWindowTest, UnknownKeysHaveNoField) {
   EXPECT_EQ(window_.field("Top"), nullptr);
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"夜間料金適応時間帯", "時", "分", "～", "時", "分"},
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SetteiWindowTest, EveryCaptionFitsItsControl) {
   showActive();  // captions are fitted to their boxes when the window first shows
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(AllButtons, SetteiButtonTest,
                          ::testing::Values(ButtonCase{"Help_", "？", {324, 291, 31, 31}},
                                            ButtonCase{"modoru", "中止", {360, 291, 49, 31}},
                                            ButtonCase{"kakikomi", "記憶", {414, 291, 49, 31}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- events -----------------------------------------------------------------
 

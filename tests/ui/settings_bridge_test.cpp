@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1",
                                  QStringLiteral("\uFFFD"
                                                 "1")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsBridgeTest, EditedFieldSavesItsTextAsUtf8) {
   bridge_.setFieldText("FileSize", "\x87\x40");
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"BeyondQt", 3.0e38f, QWIDGETSIZE_MAX},
                       EdgeCase{"FarBelow", -3.0e38f, -QWIDGETSIZE_MAX},
                       EdgeCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zopteran::ui

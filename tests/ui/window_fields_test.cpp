@@ -81,7 +81,7 @@ TEST_P(WindowFieldTest, LoadedTextStaysWholeAndIsSavedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFields, WindowFieldTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 using LoadedTextTest = testing::UiTest;
 

@@ -272,9 +272,9 @@ std::vector<PaletteCase> PaletteCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SamePixelsTest, ::testing::ValuesIn(PaletteCases()),
-                         [](const ::testing::TestParamInfo<PaletteCase>& info) {
-                           return std::string(NameOf(info.param.which)) + "_" +
-                                  info.param.desktop.name;
+                         [](const ::testing::TestParamInfo<PaletteCase>& row) {
+                           return std::string(NameOf(row.param.which)) + "_" +
+                                  row.param.desktop.name;
                          });
 
 // ---- and those pixels in the design's colours --------------------------------
@@ -402,9 +402,9 @@ const DesignPoint kDesignPoints[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Points, DesignColourTest, ::testing::ValuesIn(kDesignPoints),
-                         [](const ::testing::TestParamInfo<DesignPoint>& info) {
+                         [](const ::testing::TestParamInfo<DesignPoint>& row) {
                            std::string name =
-                               std::string(NameOf(info.param.which)) + "_" + info.param.what;
+                               std::string(NameOf(row.param.which)) + "_" + row.param.what;
                            for (char& ch : name) {
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            }
@@ -552,8 +552,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{Which::Main, "Frame5"}, FrameCase{Which::Main, "Frame2"},
                       FrameCase{Which::Settei, "Frame5"}, FrameCase{Which::Settei, "Frame1"},
                       FrameCase{Which::Settei, "Frame6"}, FrameCase{Which::Settei, "Frame7"}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) {
-      return std::string(NameOf(info.param.which)) + "_" + info.param.frame;
+    [](const ::testing::TestParamInfo<FrameCase>& row) {
+      return std::string(NameOf(row.param.which)) + "_" + row.param.frame;
     });
 
 // ---- the settings window's icon ----------------------------------------------

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LargerThanTheScreen", {QRect(0, 0, 640, 480)}, {700, 500}, {800, 600}, {0, 0}},
         PlacementCase{
             "AsFarAsQtGoes", {kFullHd}, {QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX}, kMain, {1612, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlacementTest, ANarrowWindowNeedsItsWholeTitleBarOnAScreen) {
   const QSize narrow(30, 100);
