@@ -24,7 +24,8 @@ struct Context {
 
 void PrintEscaped(const char* label, const std::string& s) {
   std::fprintf(stderr, "%s: \"", label);
-  for (const unsigned char c : s) {
+  for (const char byte : s) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
       std::fputc(c, stderr);
     } else {
