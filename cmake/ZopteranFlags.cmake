@@ -3,6 +3,10 @@
 add_library(zopteran_flags INTERFACE)
 target_compile_options(zopteran_flags INTERFACE
   -Wall -Wextra -Wpedantic -Werror
+  # Every narrowing, sign change and C cast in our own code is spelled out, so
+  # that a conversion the calculation relies on is visible where it happens.
+  # Third-party headers come in through imported targets, which are SYSTEM.
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
   # The calculation's results depend on every float and double step being
   # rounded on its own; a fused multiply-add would change the last digits.
   -ffp-contract=off)
