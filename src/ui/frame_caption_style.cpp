@@ -1,8 +1,12 @@
 #include "ui/frame_caption_style.h"
 
+#include <QHash>
+#include <QList>
 #include <QPainter>
+#include <QRectF>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/fonts.h"
 
@@ -15,32 +19,71 @@ constexpr double kSmallestPoints = 7.0;
 constexpr double kStepPoints = 0.5;
 
 // Where the caption's glyphs fall, drawn in `font` at the top of the frame.
+// The frames ask for it at every layout and paint, and a tight bounding box
+// reads every glyph's outline, so each face and caption is measured once.
 QRect CaptionInk(const QFont& font, const QString& text) {
+  static QHash<QString, QRect> measured;
+  const QString key = font.key() + QLatin1Char('\n') + text;
+  if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
   const QFontMetrics metrics(font);
-  return metrics.tightBoundingRect(text).translated(FrameCaptionStyle::kCaptionLeft,
-                                                    metrics.ascent());
+  const QRect ink =
+      metrics.tightBoundingRect(text).translated(FrameCaptionStyle::kCaptionLeft, metrics.ascent());
+  measured.insert(key, ink);
+  return ink;
 }
 
 // The frame's face, or a smaller size of it where the caption would run
 // under one of the frame's controls: the layout was measured for the design
 // face, and a stand-in that runs wider or taller must not lose the caption
 // under the controls laid out just below the top edge.
+// The answer depends on the face, the caption and where the controls stand;
+// it is kept for each of these, since every resolution of a smaller face for
+// kanji costs a fallback search and a frame asks at each layout and paint.
 QFont CaptionFont(const QWidget* frame, const QString& text) {
-  QFont font = frame->font();
-  auto covered = [frame](const QRect& ink) {
-    for (const QObject* child : frame->children()) {
-      const auto* control = qobject_cast<const QWidget*>(child);
-      if (control && !control->isWindow() && control->isVisibleTo(frame) &&
-          control->geometry().intersects(ink)) {
-        return true;
-      }
+  QList<QRect> controls;
+  QString key = frame->font().key() + QLatin1Char('\n') + text;
+  for (const QObject* child : frame->children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (control && !control->isWindow() && control->isVisibleTo(frame)) {
+      const QRect r = control->geometry();
+      controls.append(r);
+      key += QStringLiteral("\n%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
-    return false;
+  }
+  static QHash<QString, QFont> chosen;
+  if (const auto found = chosen.constFind(key); found != chosen.cend()) return *found;
+
+  auto covered = [&controls](const QRect& ink) {
+    return std::any_of(controls.cbegin(), controls.cend(),
+                       [&ink](const QRect& control) { return control.intersects(ink); });
   };
+  QFont font = frame->font();
+  const double designPoints = font.pointSizeF();
+  const QRect designInk = CaptionInk(font, text);
+  // The glyphs grow with the size from the caption's top-left corner, so the
+  // design face's ink, scaled, tells nearly which size clears the controls.
+  // Each size tried in the real face costs a fallback search: the search
+  // starts one step above that estimate instead of at the design size.
+  auto scaledInk = [&designInk, designPoints](double points) {
+    const double f = points / designPoints;
+    const double left = FrameCaptionStyle::kCaptionLeft;
+    return QRectF(left + (designInk.x() - left) * f, designInk.y() * f, designInk.width() * f,
+                  designInk.height() * f)
+        .toAlignedRect();
+  };
+  double points = designPoints;
+  while (points - kStepPoints >= kSmallestPoints && covered(scaledInk(points))) {
+    points -= kStepPoints;
+  }
+  if (points < designPoints) {
+    font.setPointSizeF(std::min(points + kStepPoints, designPoints - kStepPoints));
+    font = ResolvedForKanji(font);
+  }
   while (font.pointSizeF() - kStepPoints >= kSmallestPoints && covered(CaptionInk(font, text))) {
     font.setPointSizeF(font.pointSizeF() - kStepPoints);
     font = ResolvedForKanji(font);
   }
+  chosen.insert(key, font);
   return font;
 }
 
