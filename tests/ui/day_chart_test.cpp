@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 
+#include "desktop_palettes.h"
 #include "ui/day_readout.h"
 #include "ui_fixture.h"
 
@@ -217,14 +218,7 @@ TEST_F(DayChartTest, DrawsBothLinesAndTheWindows) {
 
 TEST_F(DayChartTest, KeepsItsOwnColoursUnderADarkPalette) {
   const QPalette before = QApplication::palette();
-  QPalette dark;
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-    dark.setColor(role, QColor(30, 30, 30));
-  }
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    dark.setColor(role, QColor(230, 230, 230));
-  }
-  QApplication::setPalette(dark);
+  QApplication::setPalette(testing::DarkDesktop());
   {
     DayChart chart;  // made under the dark palette
     chart.setProfile(DesignDay());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "desktop_palettes.h"
 #include "ui/day_chart.h"
 #include "ui_fixture.h"
 
@@ -180,14 +181,7 @@ TEST_F(DayViewWindowTest, CarriesItsOwnHelpTopic) {
 
 TEST_F(DayViewWindowTest, KeepsItsOwnColoursUnderADarkPalette) {
   const QPalette before = QApplication::palette();
-  QPalette dark;
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-    dark.setColor(role, QColor(30, 30, 30));
-  }
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    dark.setColor(role, QColor(230, 230, 230));
-  }
-  QApplication::setPalette(dark);
+  QApplication::setPalette(testing::DarkDesktop());
   {
     DayViewWindow view;  // made under the dark palette
     view.showDay(At1430(), {});
