@@ -2,41 +2,17 @@
 
 #include <QFile>
 #include <cstdio>
-#include <cstring>
 
 #include "app/settings_file_notice.h"
 
 namespace zopteran::app {
 namespace {
 
-QString EnglishReason(const platform::FileOutcome& outcome, bool writing) {
-  using platform::FileProblem;
-  switch (outcome.problem) {
-    case FileProblem::DiskFull:
-      return QStringLiteral("the disk is full");
-    case FileProblem::NoPermission:
-      return writing ? QStringLiteral("no permission to write")
-                     : QStringLiteral("no permission to read");
-    case FileProblem::ReadOnlyFile:
-      return QStringLiteral("the file is read-only");
-    case FileProblem::SizeLimit:
-      return QStringLiteral("the file size limit is exceeded");
-    case FileProblem::NotRegularFile:
-      return QStringLiteral("not a regular file");
-    case FileProblem::None:
-    case FileProblem::Other:
-      break;
-  }
-  if (outcome.error == 0) return QStringLiteral("unknown error");
-  return QString::fromLocal8Bit(std::strerror(outcome.error));
-}
-
 QString Line(const char* japanese, const char* english, const std::string& path,
              const platform::FileOutcome& outcome, bool writing, TerminalLanguage language) {
   const QString file = QFile::decodeName(QByteArray::fromStdString(path));
   const bool inJapanese = language == TerminalLanguage::Japanese;
-  const QString reason =
-      inJapanese ? SettingsFileReason(outcome, writing) : EnglishReason(outcome, writing);
+  const QString reason = SettingsFileReason(outcome, writing, language);
   // A reason from the system may end in a line break; the report stays one line.
   QString line = QStringLiteral("zopteran: ") + QString::fromUtf8(inJapanese ? japanese : english) +
                  QStringLiteral(": ") + file + QStringLiteral(": ") + reason;

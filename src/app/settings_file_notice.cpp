@@ -13,25 +13,37 @@ QString FileName(const std::string& path) {
 
 }  // namespace
 
-QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing) {
+QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
+                           TerminalLanguage language) {
   using platform::FileProblem;
-  switch (outcome.problem) {
-    case FileProblem::DiskFull:
-      return QStringLiteral("ディスクがいっぱいです。");
-    case FileProblem::NoPermission:
-      return writing ? QStringLiteral("書き込む権限がありません。")
-                     : QStringLiteral("読み込む権限がありません。");
-    case FileProblem::ReadOnlyFile:
-      return QStringLiteral("読み取り専用のファイルです。");
-    case FileProblem::SizeLimit:
-      return QStringLiteral("ファイルサイズの上限を超えています。");
-    case FileProblem::NotRegularFile:
-      return QStringLiteral("通常のファイルではありません。");
-    case FileProblem::None:
-    case FileProblem::Other:
-      break;
+  struct Reason {
+    const char* japanese;
+    const char* english;
+  };
+  const auto fixed = [&]() -> std::optional<Reason> {
+    switch (outcome.problem) {
+      case FileProblem::DiskFull:
+        return Reason{"ディスクがいっぱいです。", "the disk is full"};
+      case FileProblem::NoPermission:
+        return writing ? Reason{"書き込む権限がありません。", "no permission to write"}
+                       : Reason{"読み込む権限がありません。", "no permission to read"};
+      case FileProblem::ReadOnlyFile:
+        return Reason{"読み取り専用のファイルです。", "the file is read-only"};
+      case FileProblem::SizeLimit:
+        return Reason{"ファイルサイズの上限を超えています。", "the file size limit is exceeded"};
+      case FileProblem::NotRegularFile:
+        return Reason{"通常のファイルではありません。", "not a regular file"};
+      case FileProblem::None:
+      case FileProblem::Other:
+        break;
+    }
+    if (outcome.error == 0) return Reason{"原因不明のエラーです。", "unknown error"};
+    return std::nullopt;
+  }();
+  if (fixed) {
+    return QString::fromUtf8(language == TerminalLanguage::Japanese ? fixed->japanese
+                                                                    : fixed->english);
   }
-  if (outcome.error == 0) return QStringLiteral("原因不明のエラーです。");
   // The system's own wording, in the user's language where it has one.
   return QString::fromLocal8Bit(std::strerror(outcome.error));
 }

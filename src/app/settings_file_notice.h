@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "platform/file_io.h"
 #include "settings/settings_store.h"
 
@@ -14,10 +15,12 @@ class QWidget;
 
 namespace zopteran::app {
 
-// Why the settings file could not be read (`writing` false) or saved, as
-// the message window gives it: one of a few fixed texts, or the system's
-// text of the error for any other cause.
-QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing);
+// Why the settings file could not be read (`writing` false) or saved: one
+// of a few fixed texts, in Japanese as the message window gives it or in
+// English for a terminal that is not Japanese, or the system's text of the
+// error for any other cause.
+QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
+                           TerminalLanguage language = TerminalLanguage::Japanese);
 
 QString SaveFailureMessage(const settings::SaveReport& report);
 QString LoadFailureMessage(const settings::LoadReport& report);
