@@ -57,7 +57,6 @@ class Application : public QObject {
   // unless replaced (tests have no event loop to leave).
   void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
-  const std::string& appFolder() const { return appFolder_; }
   const QString& helpFile() const { return helpFile_; }
   const settings::SettingsLocation& location() const { return location_; }
   ui::MainWindow& mainWindow() const { return *main_; }

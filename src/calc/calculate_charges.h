@@ -10,9 +10,6 @@
 
 namespace zopteran::calc {
 
-// The four result labels of the main window, in the order they are written.
-enum class ResultLabel { JikanTei, JikanKou, MoneyTei, MoneyKou };
-
 // What one calculation produced: the first `writeCount` entries of `texts`
 // are the new captions of the labels JikanTei, JikanKou, MoneyTei, MoneyKou
 // (in that order), and `error` is set when the run stopped before the rest.

@@ -16,7 +16,6 @@ class OptionButton : public QRadioButton {
   OptionButton(const QString& name, const QString& caption, QWidget* parent);
 
   static void Pair(OptionButton* first, OptionButton* second);
-  OptionButton* partner() const { return partner_; }
 
  protected:
   void nextCheckState() override;
