@@ -5,7 +5,8 @@
 function(zopteran_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock zopteran_flags)
+  target_link_libraries(${T_NAME}
+    PRIVATE ${T_LIBS} zopteran_test_support GTest::gtest GTest::gmock zopteran_flags)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE zopteran_ui_test_main)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

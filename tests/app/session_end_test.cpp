@@ -12,6 +12,7 @@
 
 #include "app/session_end_report.h"
 #include "app_test_support.h"
+#include "row_name.h"
 
 namespace zopteran::app::testing {
 namespace {
@@ -102,7 +103,7 @@ TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EachEnding, ::testing::ValuesIn(kEndings),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 // The other modal windows, which only their buttons put away otherwise.
 struct OpenWindow {
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    app.setteiWindow().field("TeisokuTensouSokudo")->setText("0");
                                    app.mainWindow().findChild<QAction*>("Jikko_Menu")->trigger();
                                  }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 // A save that fails at the session's end is told in one line on standard
 // error, naming the file and the reason; no window waits for an answer

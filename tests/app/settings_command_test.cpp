@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app_test_support.h"
+#include "row_name.h"
 
 namespace zopteran::app::testing {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Visit{"DiscardWithModoru", false, "modoru", "10", "10", "1100"},
                       // Nothing to reload: the edits are saved and survive.
                       Visit{"ModoruAfterTheFileWasRemoved", true, "modoru", "20", "20", "1920"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::app::testing

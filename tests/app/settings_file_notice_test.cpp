@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "app_test_support.h"
+#include "row_name.h"
 
 namespace zopteran::app::testing {
 namespace {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                                                      {FileProblem::Other, 0},
                                                      "原因不明のエラーです。",
                                                      "原因不明のエラーです。"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST(Reasons, AnyOtherCauseInTheSystemsWords) {
   EXPECT_EQ(SettingsFileReason({FileProblem::Other, EIO}, true),

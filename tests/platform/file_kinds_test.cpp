@@ -11,7 +11,8 @@
 
 #include "platform/file_io.h"
 #include "platform/private_profile.h"
-#include "test_support.h"
+#include "row_name.h"
+#include "test_files.h"
 
 namespace zopteran::platform {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"LinkToDevZero",
                 [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
                 std::filesystem::file_type::symlink}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
   TempDir dir;

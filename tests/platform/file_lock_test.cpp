@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/file_io.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace zopteran::platform {
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "test_support.h"
+#include "row_name.h"
+#include "test_files.h"
 
 namespace zopteran::platform {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"XdgRelativeIgnored", "conf", "/home/u",
                                  "/home/u/.config/zopteran"},
                       ConfigCase{"NothingKnown", nullptr, nullptr, ""}),
-    [](const ::testing::TestParamInfo<ConfigCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(UserConfigFolder, FollowsEnvironment) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"MissingFolder", "{dir}/gone/lib/zopteran\n", false},
                       MarkerCase{"RelativePath", "prefix/lib/zopteran\n", false},
                       MarkerCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<MarkerCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(FileNamesFolder, MissingMarker) {
   TempDir dir;
@@ -144,6 +145,23 @@ TEST(MakeFolders, CreatesMissingLevels) {
   TempDir dir;
   EXPECT_TRUE(MakeFolders(dir.file("a/b/c")));
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("a/b/c")));
+}
+
+// The folder a settings file or a replacement file is made in: the root
+// keeps its slash, and a bare name lives in the working folder.
+TEST(FolderOf, FolderOfEachKindOfPath) {
+  const struct {
+    const char* path;
+    const char* folder;
+  } rows[] = {
+      {"/home/u/.config/zopteran/zopteran.ini", "/home/u/.config/zopteran"},
+      {"/zopteran.ini", "/"},
+      {"zopteran.ini", "."},
+      {"conf/zopteran.ini", "conf"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FolderOf(row.path), row.folder) << row.path;
+  }
 }
 
 }  // namespace

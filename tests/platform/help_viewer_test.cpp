@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "../ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace zopteran::platform {
 namespace {

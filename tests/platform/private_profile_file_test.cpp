@@ -8,7 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/private_profile.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace zopteran::platform {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/private_profile.h"
+#include "row_name.h"
 
 namespace zopteran::platform {
 namespace {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "2345678"},
         ReadCase{"InvalidBytesInOtherLineHarmless", "[S]\n\xFF\xC0=\x80\nk=5\n", "S", "k", "d", 10,
                  "5"}),
-    [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/private_profile.h"
+#include "row_name.h"
 
 namespace zopteran::platform {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "2", "[S]\n\xFF=\x80\xC0\nk=2\n\xFE\n"},
         WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2",
                   "\xEF\xBB\xBF[S]\nk=2\n"}),
-    [](const ::testing::TestParamInfo<WriteCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 struct RefusedCase {
   const char* name;
@@ -119,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ProfileWriteRefused,
                                            RefusedCase{"BlankKey", "S", "  ", "1"},
                                            RefusedCase{"KeyLikeSection", "S", "[k]", "1"},
                                            RefusedCase{"KeyLikeComment", "S", " ;k", "1"}),
-                         [](const ::testing::TestParamInfo<RefusedCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::platform

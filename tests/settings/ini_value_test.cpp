@@ -5,7 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "../platform/test_support.h"
+#include "row_name.h"
+#include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"InSingleQuotes", "'5'", "\"'5'\""}, RoundTripCase{"OneQuote", "\"5", "\"5"},
         RoundTripCase{"Japanese", "\xE4\xB8\x80\xE4\xBA\x8C", "\xE4\xB8\x80\xE4\xBA\x8C"},
         RoundTripCase{"Semicolon", ";x", ";x"}, RoundTripCase{"Equals", "=1", "=1"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(WriteIniValue, TextWithLineBreakIsNotWritten) {
   TempDir dir;

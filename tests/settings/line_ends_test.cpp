@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../platform/test_support.h"
 #include "fake_windows.h"
+#include "row_name.h"
 #include "settings/settings_store.h"
+#include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
@@ -110,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LineEnds,
                                            EndingCase{"CrOnly", {"\r"}},
                                            EndingCase{"Mixed", {"\r\n", "\r", "\n"}},
                                            EndingCase{"MixedCrFirst", {"\r", "\n", "\r\n", "\r"}}),
-                         [](const ::testing::TestParamInfo<EndingCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::settings

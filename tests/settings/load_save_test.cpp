@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../platform/test_support.h"
 #include "fake_windows.h"
+#include "row_name.h"
 #include "settings/ini_value.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/value_conversion.h"
+#include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
@@ -127,16 +128,19 @@ TEST_P(LoadOption, SetsButtonOrSkipsIt) {
   EXPECT_FALSE(windows.options["UnitOption(1)"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LoadOption,
-    ::testing::Values(
-        OptionCase{"True", "True", false, true}, OptionCase{"Upper", "TRUE", false, true},
-        OptionCase{"Lower", "true", false, true}, OptionCase{"MinusOne", "-1", false, true},
-        OptionCase{"Five", "5", false, true}, OptionCase{"False", "False", false, false},
-        OptionCase{"Zero", "0", false, false}, OptionCase{"ZeroPointZero", "0.0", false, false},
-        OptionCase{"Yes", "yes", true, false}, OptionCase{"On", "on", true, false},
-        OptionCase{"Empty", "", true, false}),
-    [](const ::testing::TestParamInfo<OptionCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, LoadOption,
+                         ::testing::Values(OptionCase{"True", "True", false, true},
+                                           OptionCase{"Upper", "TRUE", false, true},
+                                           OptionCase{"Lower", "true", false, true},
+                                           OptionCase{"MinusOne", "-1", false, true},
+                                           OptionCase{"Five", "5", false, true},
+                                           OptionCase{"False", "False", false, false},
+                                           OptionCase{"Zero", "0", false, false},
+                                           OptionCase{"ZeroPointZero", "0.0", false, false},
+                                           OptionCase{"Yes", "yes", true, false},
+                                           OptionCase{"On", "on", true, false},
+                                           OptionCase{"Empty", "", true, false}),
+                         zopteran::testing::RowName());
 
 struct PositionCase {
   const char* name;
@@ -167,9 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LoadPosition,
                                            PositionCase{"Empty", "", false, 0.0f},
                                            PositionCase{"Blanks", "\"   \"", false, 0.0f},
                                            PositionCase{"BeyondFloat", "1E39", true, 1200.0f}),
-                         [](const ::testing::TestParamInfo<PositionCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         zopteran::testing::RowName());
 
 // Both keys of one option group; button 0 is set before button 1, and only
 // setting a button on clears its partner.
@@ -201,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"AsSavedButtonOne", "False", "True", false, true},
                       GroupCase{"BothTrueEndsWithButtonOne", "True", "True", false, true},
                       GroupCase{"BothFalseEndsWithNeither", "False", "False", false, false}),
-    [](const ::testing::TestParamInfo<GroupCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST_F(LoadSave, BadValueNoLongerEndsTheLoad) {
   std::string file = kDesignFile;

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "row_name.h"
 #include "settings/settings_store.h"
 
 namespace zopteran::settings {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/opt/zopteran/ZOPTERAN.INI"},
                       FolderCase{"ShortFolder", "/a", "/a", "/a/ZOPTERAN.INI"},
                       FolderCase{"Unknown", "", "", ""}),
-    [](const ::testing::TestParamInfo<FolderCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::settings

@@ -21,10 +21,11 @@
 #include <string>
 #include <thread>
 
-#include "../platform/test_support.h"
 #include "fake_windows.h"
 #include "platform/private_profile.h"
+#include "row_name.h"
 #include "settings/settings_store.h"
+#include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnlyFile", Fault::ReadOnlyFile, false, platform::FileProblem::ReadOnlyFile},
         FaultCase{"ReadOnlyFileInPlace", Fault::ReadOnlyFile, true,
                   platform::FileProblem::ReadOnlyFile}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 // The place to rewrite in place must not stop a save that fits: the same
 // file, shorter and then longer, in a folder that takes no new file.

@@ -5,9 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "../platform/test_support.h"
 #include "fake_windows.h"
+#include "row_name.h"
 #include "settings/settings_store.h"
+#include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    kWritable, Marker::OwnFolder, Where::User, kLands},
                       LocationCase{"CopiedFromInstalledFolder", ProgramFile::None, kNoUserFile,
                                    kWritable, Marker::OtherFolder, Where::Program, kLands}),
-    [](const ::testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::settings

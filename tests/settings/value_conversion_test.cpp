@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "row_name.h"
+
 namespace zopteran::settings {
 namespace {
 
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         BooleanCase{"TrueWithTail", "Truex", std::nullopt},
         BooleanCase{"SignOnly", "-", std::nullopt},
         BooleanCase{"NumberTooLarge", "1E999", std::nullopt}),
-    [](const ::testing::TestParamInfo<BooleanCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 struct PositionCase {
   const char* name;
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"BeyondFloat", "1E39", std::nullopt},
         PositionCase{"BeyondFloatNegative", "-1E39", std::nullopt},
         PositionCase{"BeyondDouble", "1E999", std::nullopt}),
-    [](const ::testing::TestParamInfo<PositionCase>& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 struct PositionTextCase {
   const char* name;
@@ -101,9 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PositionTextForm,
                                            PositionTextCase{"SevenDigits", 1.0f / 3.0f,
                                                             "0.3333333"},
                                            PositionTextCase{"NegativeFraction", -7.25f, "-7.25"}),
-                         [](const ::testing::TestParamInfo<PositionTextCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         zopteran::testing::RowName());
 
 // Seven digits are not always enough for a float (7 / 3 is not), but every
 // edge a window reports comes back unchanged.

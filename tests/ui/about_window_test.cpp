@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "row_name.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui_fixture.h"
@@ -58,7 +59,7 @@ const LabelCase kLabelCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, AboutLabelTest, ::testing::ValuesIn(kLabelCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST_F(AboutWindowTest, AboutLabel5OpensWithAFullWidthSpaceAndSpacesTheTitleFromHa) {
   AboutWindow about;

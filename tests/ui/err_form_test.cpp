@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "main_window_test_support.h"
+#include "row_name.h"
 #include "ui/beep.h"
 
 namespace zopteran::ui::testing {
@@ -121,7 +122,7 @@ const Failure kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailures),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST_F(ErrFormTest, FirstMessageAtTheScreenCornerLaterOnesWhereTheUserLeftIt) {
   find<QLineEdit>("FileSize")->setText("abc");
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RememberedEdgeTest,
                                            EdgeCase{"BeyondRight", 40000.0, 32767},
                                            EdgeCase{"BeyondLeft", -40000.0, -32768},
                                            EdgeCase{"HalfBelowSmallest", -32768.5, -32768}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::ui::testing

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "row_name.h"
+
 namespace zopteran::ui {
 namespace {
 
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FieldEditFocusTest,
                                            FocusCase{"WindowActivated", Qt::ActiveWindowFocusReason,
                                                      true},
                                            FocusCase{"MenuClosed", Qt::PopupFocusReason, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST(FieldEditTest, EnterIsReportedOnceAndNeverInserted) {
   FieldEdit field(QStringLiteral("DefTimeFun"), 2, false, nullptr);
@@ -141,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"BehindTheText",
                                 [](auto&, FieldEdit& f) { return QPoint(f.width() - 2, 13); }, 0},
                       ClickCase{"WithATremble", [](auto& test, auto&) { return test.at(2); }, 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST_F(FieldEditMouseTest, ClickIntoTheFocusedFieldPlacesTheCursor) {
   QTest::mouseClick(field_, Qt::LeftButton, {}, at(2));
@@ -282,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](FieldEdit& f) { Commit(f, QStringLiteral("１２３４５６")); }, "１２３４"},
         EditCase{"CommittedIntoALongerText", "123456789", 9,
                  [](FieldEdit& f) { Commit(f, QStringLiteral("１")); }, "123456789"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::ui

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "row_name.h"
+
 namespace zopteran::ui {
 namespace {
 
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PrefixIsNoMatch", {"IPAPGothicX", "IPAGothic"}, "IPAGothic"},
         ChoiceCase{"NothingJapaneseLeavesTheDesignName", {"DejaVu Sans"}, "ＭＳ Ｐゴシック"},
         ChoiceCase{"EmptyDatabase", {}, "ＭＳ Ｐゴシック"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(WindowFontsTest, AskForTheFacesTheyAreDrawnWith) {
   if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic")) ||

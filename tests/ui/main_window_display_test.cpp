@@ -9,6 +9,7 @@
 
 #include "main_window_test_support.h"
 #include "result_ink.h"
+#include "row_name.h"
 
 namespace zopteran::ui::testing {
 namespace {
@@ -108,7 +109,7 @@ TEST_P(WideResultTest, IsShownWholeOrElidedNeverCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WideResultTest, ::testing::ValuesIn(kWideResults),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 // What the design state shows is drawn at the face's own size.
 TEST_F(MainWindowTest, ShortResultsKeepTheirFullSize) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "main_window_test_support.h"
+#include "row_name.h"
 #include "ui/field_edit.h"
 
 namespace zopteran::ui::testing {
@@ -100,7 +101,7 @@ const Trigger kTriggers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, TriggerTest, ::testing::ValuesIn(kTriggers),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST_F(MainWindowTest, EnterInFileSizeCalculatesThenSelectsTheWholeText) {
   focus("FileSize");
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKey{"CtrlHInDefTimeJi", "DefTimeJi", Qt::CTRL | Qt::Key_H, true},
                       MenuKey{"CtrlAInFileSize", "FileSize", Qt::CTRL | Qt::Key_A, false},
                       MenuKey{"CtrlAInDefTimeFun", "DefTimeFun", Qt::CTRL | Qt::Key_A, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST_F(MainWindowTest, HelpMenuItemAsksForTheGeneralTopic) {
   QSignalSpy help(&window_, &MainWindow::helpRequested);
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterKey{"KeypadEnterInDefTimeJi", "DefTimeJi", Qt::Key_Enter, Qt::KeypadModifier},
         EnterKey{"ReturnInDefTimeFun", "DefTimeFun", Qt::Key_Return, Qt::NoModifier},
         EnterKey{"KeypadEnterInDefTimeFun", "DefTimeFun", Qt::Key_Enter, Qt::KeypadModifier}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::ui::testing

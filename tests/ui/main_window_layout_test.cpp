@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "main_window_test_support.h"
+#include "row_name.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
 
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
                          ::testing::Values(FieldRule{"FileSize", 8, "0"},
                                            FieldRule{"DefTimeJi", 2, "03"},
                                            FieldRule{"DefTimeFun", 2, "00"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST_F(MainWindowTest, FieldsTakeLettersAndSignsUnfiltered) {
   focus("FileSize");
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTest,
                                            ClockCase{"Midnight", QTime(0, 0), "00", "00"},
                                            ClockCase{"LastMinute", QTime(23, 59), "23", "59"},
                                            ClockCase{"Noon", QTime(12, 30), "12", "30"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 TEST_F(MainWindowTest, ClockStandsStillWhileOtherTimeIsChosenAndCatchesUpWithoutCalculating) {
   window_.setClock([] { return QTime(7, 5); });

@@ -13,25 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "qt_print.h"
+#include "row_name.h"
 #include "ui/fonts.h"
 #include "ui_fixture.h"
-
-// Readable failure messages for the Qt values compared below.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QRect& r, std::ostream* os) {
-  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-inline void PrintTo(const QSize& s, std::ostream* os) {
-  *os << s.width() << "x" << s.height();
-}
-inline void PrintTo(const QPoint& p, std::ostream* os) {
-  *os << p.x() << "," << p.y();
-}
-inline void PrintTo(const QColor& c, std::ostream* os) {
-  *os << c.red() << "," << c.green() << "," << c.blue();
-}
 
 namespace zopteran::ui {
 namespace {
@@ -328,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"夜間料金適応時間帯", "時", "分", "～", "時", "分"},
                   {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST_F(SetteiWindowTest, EveryCaptionFitsItsControl) {
   showActive();  // captions are fitted to their boxes when the window first shows
@@ -404,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(AllButtons, SetteiButtonTest,
                          ::testing::Values(ButtonCase{"Help_", "？", {324, 291, 31, 31}},
                                            ButtonCase{"modoru", "中止", {360, 291, 49, 31}},
                                            ButtonCase{"kakikomi", "記憶", {414, 291, 49, 31}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         zopteran::testing::RowName());
 
 // ---- events -----------------------------------------------------------------
 

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "../platform/test_support.h"
+#include "row_name.h"
 #include "settings/settings_store.h"
+#include "test_files.h"
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
 #include "ui_fixture.h"
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1",
                                  QStringLiteral("\uFFFD"
                                                 "1")}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST_F(SettingsBridgeTest, EditedFieldSavesItsTextAsUtf8) {
   bridge_.setFieldText("FileSize", "\x87\x40");
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"BeyondQt", 3.0e38f, QWIDGETSIZE_MAX},
                       EdgeCase{"FarBelow", -3.0e38f, -QWIDGETSIZE_MAX},
                       EdgeCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::ui

@@ -28,15 +28,12 @@
 #include <string>
 
 #include "desktop_palettes.h"
+#include "qt_print.h"
 #include "ui/about_window.h"
 #include "ui/err_form.h"
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
 #include "ui_fixture.h"
-
-inline void PrintTo(const QColor& c, std::ostream* os) {
-  *os << c.red() << "," << c.green() << "," << c.blue();
-}
 
 namespace zopteran::ui::testing {
 namespace {

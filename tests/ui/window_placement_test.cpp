@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "row_name.h"
 #include "ui_fixture.h"
 
 // Found by argument-dependent lookup for QPoint, which is in no namespace.
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LargerThanTheScreen", {QRect(0, 0, 640, 480)}, {700, 500}, {800, 600}, {0, 0}},
         PlacementCase{
             "AsFarAsQtGoes", {kFullHd}, {QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX}, kMain, {1612, 0}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    zopteran::testing::RowName());
 
 TEST(PlacementTest, ANarrowWindowNeedsItsWholeTitleBarOnAScreen) {
   const QSize narrow(30, 100);
