@@ -6,20 +6,13 @@
 #include <system_error>
 #include <type_traits>
 
+#include "calc/blanks.h"
+
 namespace zopteran::calc {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // from_chars reports too large and too small alike as out of range. This

@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/folders.h"
+
 namespace zopteran::platform {
 namespace {
 
@@ -70,13 +72,6 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return 0;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 std::string NameOf(const std::string& path) {

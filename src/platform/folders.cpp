@@ -93,6 +93,13 @@ bool FileNamesFolder(const std::string& marker, const std::string& folder) {
   return std::filesystem::equivalent(named, folder, ec) && !ec;
 }
 
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
 bool MakeFolders(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

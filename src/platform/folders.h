@@ -28,6 +28,9 @@ bool FileExists(const std::string& path);
 // folder it was copied from.
 bool FileNamesFolder(const std::string& marker, const std::string& folder);
 
+// The folder holding `path`: "." for a bare name, "/" for a name in the root.
+std::string FolderOf(const std::string& path);
+
 // Creates `folder` and the folders above it where missing. True when it
 // exists afterwards.
 bool MakeFolders(const std::string& folder);

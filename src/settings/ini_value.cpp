@@ -1,5 +1,6 @@
 #include "settings/ini_value.h"
 
+#include "calc/blanks.h"
 #include "platform/private_profile.h"
 
 namespace zopteran::settings {
@@ -9,10 +10,6 @@ std::string BeforeNul(std::string text) {
   const auto nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   return text;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
 }
 
 }  // namespace
@@ -28,7 +25,8 @@ std::string ReadIniValueFromText(std::string_view fileText, std::string_view sec
 }
 
 std::string StoredIniText(std::string_view value) {
-  const bool blankAtEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+  const bool blankAtEnd =
+      !value.empty() && (calc::IsBlank(value.front()) || calc::IsBlank(value.back()));
   const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                       value.back() == value.front();
   if (!blankAtEnd && !quoted) return std::string(value);

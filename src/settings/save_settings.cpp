@@ -24,11 +24,6 @@ std::string StoredValue(const SettingsWindows& windows, const SettingsKey& k) {
   return {};
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 }  // namespace
 
 SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& location) {
@@ -46,7 +41,7 @@ SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& 
     writes.push_back({std::string(k.section), std::string(k.key), StoredValue(windows, k)});
   }
   // The user's configuration folder may not exist before the first save there.
-  if (!platform::MakeFolders(FolderOf(path))) {
+  if (!platform::MakeFolders(platform::FolderOf(path))) {
     report.outcome = {platform::FileProblem::NoPermission, 0};
     return report;
   }

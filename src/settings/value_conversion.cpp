@@ -8,16 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "calc/blanks.h"
+
 namespace zopteran::settings {
 namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) {
@@ -98,9 +92,8 @@ std::string_view OptionText(bool chosen) {
 }
 
 std::optional<double> LeadingNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return 0.0;
-  text.remove_prefix(first);
+  while (!text.empty() && calc::IsBlank(text.front())) text.remove_prefix(1);
+  if (text.empty()) return 0.0;
   const NumberSpan span = ScanNumber(text);
   if (span.length == 0) return 0.0;
   const std::string_view number = text.substr(span.signLength, span.length - span.signLength);
@@ -117,7 +110,7 @@ std::optional<double> LeadingNumber(std::string_view text) {
 }
 
 std::optional<bool> ToBoolean(std::string_view text) {
-  text = Trim(text);
+  text = calc::TrimBlanks(text);
   if (EqualsIgnoringCase(text, "True")) return true;
   if (EqualsIgnoringCase(text, "False")) return false;
   const NumberSpan span = ScanNumber(text);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace zopteran::calc {
+
+// The blanks that the old program's fields and settings files ignore around
+// a value: spaces and tabs, nothing else (no full-width blank, no newline).
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// `text` without its leading and trailing blanks. Hand-written rather than
+// find_first_not_of: a settings load trims thousands of times.
+constexpr std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace zopteran::calc
