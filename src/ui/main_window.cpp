@@ -9,8 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOption>
 #include <QTimer>
 #include <array>
 #include <cstring>
@@ -23,11 +21,11 @@
 #include "ui/err_form.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
-#include "ui/frame_caption_style.h"
 #include "ui/option_button.h"
 #include "ui/result_label.h"
 #include "ui/spoken_caption.h"
 #include "ui/twips.h"
+#include "ui/window_style.h"
 
 namespace zopteran::ui {
 
@@ -185,26 +183,6 @@ constexpr int kDesignTop = 4635;
 
 // Results in the order the calculation writes them.
 const std::array kResultLabels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"};
-
-// Two departures from the platform style, both for the layout's sake: the
-// option buttons' captions were laid out for a smaller indicator than today's
-// styles draw (this one keeps "現  在" inside its 70 pixels), and frames are
-// drawn as the windows' frames were (FrameCaptionStyle).
-class WindowStyle : public FrameCaptionStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    switch (metric) {
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-        return 12;
-      case PM_RadioButtonLabelSpacing:
-        return 3;
-      default:
-        return FrameCaptionStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
 
 QFont FontOf(Face face) {
   switch (face) {
