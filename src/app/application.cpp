@@ -10,6 +10,7 @@
 #include "platform/termination_signals.h"
 #include "ui/about_window.h"
 #include "ui/day_view_access.h"
+#include "ui/help_topics.h"
 #include "ui/main_window.h"
 #include "ui/modal_windows.h"
 #include "ui/settei_window.h"
@@ -33,7 +34,7 @@ void KeepInReach(QWidget& ryoukin, QWidget& settei) {
 
 int HelpContextOf(const QWidget* focus) {
   for (const QWidget* widget = focus; widget; widget = widget->parentWidget()) {
-    const QVariant context = widget->property("helpContext");
+    const QVariant context = widget->property(ui::kHelpContextProperty);
     if (context.isValid()) return context.toInt();
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "ui/copied_texts.h"
 #include "ui/day_chart.h"
 #include "ui/day_readout.h"
+#include "ui/help_topics.h"
 #include "ui/keyboard_context_menu.h"
 
 namespace zopteran::ui {
@@ -95,7 +96,7 @@ QLabel* PlainLabel(const char* name, QWidget* parent) {
 DayViewWindow::DayViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("DayView"));
   setWindowTitle(QStringLiteral("時刻別の料金"));
-  setProperty("helpContext", kHelpContext);
+  setProperty(kHelpContextProperty, kHelpDayView);
 
   chart_ = new DayChart(this);
   chart_->setObjectName(QStringLiteral("DayChart"));

@@ -27,8 +27,6 @@ class DayViewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kHelpContext = 5000;
-
   explicit DayViewWindow(QWidget* parent = nullptr);
 
   // Redraws the day for these inputs; the marker goes to the minute they

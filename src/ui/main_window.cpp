@@ -21,6 +21,7 @@
 #include "ui/err_form.h"
 #include "ui/field_edit.h"
 #include "ui/fonts.h"
+#include "ui/help_topics.h"
 #include "ui/option_button.h"
 #include "ui/result_label.h"
 #include "ui/spoken_caption.h"
@@ -173,8 +174,6 @@ const std::array kTabOrder = {
     "KousokuTelOption(0)",
     "KousokuTelOption(1)",
 };
-constexpr int kHelpContext = 4000;
-constexpr int kMenuHelpContext = 1000;
 
 constexpr int kClientWidth = 4620;  // twips, below the menu bar
 constexpr int kClientHeight = 2985;
@@ -379,7 +378,7 @@ void MainWindow::build() {
   QWidget* previous = nullptr;
   for (const char* name : kTabOrder) {
     auto* widget = control<QWidget>(name);
-    widget->setProperty("helpContext", kHelpContext);
+    widget->setProperty(kHelpContextProperty, kHelpMainWindow);
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
@@ -416,7 +415,7 @@ void MainWindow::buildMenu() {
   help->menuAction()->setObjectName(QStringLiteral("Help_Menu"));
   connect(item(help->addAction(QStringLiteral("ヘルプ(&H)")), "Help2_Menu",
                QKeySequence(Qt::CTRL | Qt::Key_H)),
-          &QAction::triggered, this, [this] { emit helpRequested(kMenuHelpContext); });
+          &QAction::triggered, this, [this] { emit helpRequested(kHelpContents); });
   connect(item(help->addAction(QStringLiteral("このソフトについて(&A)")), "About_Menu",
                QKeySequence(Qt::CTRL | Qt::Key_A)),
           &QAction::triggered, this, &MainWindow::aboutRequested);

@@ -10,6 +10,7 @@
 #include "ui/design_palette.h"
 #include "ui/fonts.h"
 #include "ui/frame_caption_style.h"
+#include "ui/help_topics.h"
 #include "ui/no_icon.h"
 #include "ui/spoken_caption.h"
 #include "ui/twips.h"
@@ -203,8 +204,6 @@ constexpr int kClientWidth = 6975;
 constexpr int kClientHeight = 4890;
 constexpr int kInitialLeft = 60;
 constexpr int kInitialTop = 300;
-constexpr int kHelpContext = 10000;  // F1 on any field or button
-constexpr int kHelpTopic = 1000;     // the ？ button
 const QColor kGrey(128, 128, 128);
 const QColor kBlue(0, 0, 255);
 
@@ -387,7 +386,7 @@ void SetteiWindow::build() {
   auto chain = [&previous](QWidget* next) {
     if (previous) setTabOrder(previous, next);
     previous = next;
-    next->setProperty("helpContext", kHelpContext);
+    next->setProperty(kHelpContextProperty, kHelpSettings);
   };
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     const FieldRow& row = kFields[i];
@@ -428,7 +427,7 @@ void SetteiWindow::wire() {
   }
   connect(kakikomi_, &QPushButton::clicked, this, &SetteiWindow::keepEdits);
   connect(modoru_, &QPushButton::clicked, this, &SetteiWindow::discardEdits);
-  connect(help_, &QPushButton::clicked, this, [this]() { emit helpRequested(kHelpTopic); });
+  connect(help_, &QPushButton::clicked, this, [this]() { emit helpRequested(kHelpContents); });
 }
 
 void SetteiWindow::setStoreActions(std::function<void()> save, std::function<void()> load) {
