@@ -69,8 +69,6 @@ constexpr int kLineY = 1470;
 constexpr int kLinePixels = 3;
 constexpr Box kCommand1{4680, 2730, 735, 345};
 
-const QColor kLightGrey(192, 192, 192);
-
 QRect ToRect(const Box& box) {
   return TwipsRect(box.left, box.top, box.width, box.height);
 }

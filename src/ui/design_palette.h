@@ -31,6 +31,18 @@ inline const QColor kGreyText(128, 128, 128);  // disabled texts and placeholder
 inline const QColor kToolTip(255, 255, 225);
 }  // namespace classic
 
+// The named colours the windows' own designs give their backgrounds, frames,
+// captions and texts.
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kGrey(128, 128, 128);
+inline const QColor kLightGrey(192, 192, 192);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kGreen(0, 255, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kCyan(0, 255, 255);
+inline const QColor kLightYellow(255, 255, 128);
+
 // Every role of every colour group, the design's: `background` as the
 // window's colour, the classic scheme for the rest. The inactive group is
 // the active one, as the old windows did not change colour with the focus;

@@ -26,9 +26,6 @@ struct Box {
 constexpr Box kMessageBox{90, 90, 3675, 1485};
 constexpr Box kButtonBox{3015, 1230, 735, 345};
 
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-
 }  // namespace
 
 std::int16_t RememberedEdge(double twips) {

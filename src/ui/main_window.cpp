@@ -44,13 +44,6 @@ enum class Kind {
 
 enum class Face { PGothic12, System, SystemBold };
 
-const QColor kLightYellow(255, 255, 128);
-const QColor kCyan(0, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kDefault;  // the toolkit's colour for that kind of control
 
 struct ControlRow {

@@ -204,8 +204,6 @@ constexpr int kClientWidth = 6975;
 constexpr int kClientHeight = 4890;
 constexpr int kInitialLeft = 60;
 constexpr int kInitialTop = 300;
-const QColor kGrey(128, 128, 128);
-const QColor kBlue(0, 0, 255);
 
 // A fixed tool window: a narrow title bar to move it by, and no boxes at
 // all, so 記憶 and 中止 are the only ways out.
