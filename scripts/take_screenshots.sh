@@ -23,7 +23,7 @@ out=$(realpath -m "${2:-$here/../docs/screenshots}")
 # An X server of our own even under a desktop: its window manager, frames and
 # colour scheme would be in the pictures.
 if [[ -z "${TAKE_SCREENSHOTS_UNDER_XVFB:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 2560x2048x24" \
+  exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" \
     env TAKE_SCREENSHOTS_UNDER_XVFB=1 bash "$0" "$build" "$out"
 fi
 

@@ -28,7 +28,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The paths reach the inner shell as arguments, never as part of its text.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   set -e
   rounds=$1 runs=$2 work=$3 bare=$4 program=$5
   for round in $(seq 1 "$rounds"); do

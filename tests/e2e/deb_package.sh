@@ -5,7 +5,7 @@
 # in the package's folder), and removing it again.
 # Installs into the system, so it is not one of the ctest tests; run it as
 # root under an X server:
-#   xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/e2e/deb_package.sh build/release
+#   bash tests/e2e/with_xvfb.sh bash tests/e2e/deb_package.sh build/release
 source "$(dirname "$0")/e2e_lib.sh"
 build=$(realpath "${1:-build/release}")
 [[ -f "$build/CPackConfig.cmake" ]] || fail "$build is not a configured build folder"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command under a private Xvfb whose display number the server picks
+# itself and reports once it accepts clients (-displayfd). xvfb-run -a picks
+# the number from the lock files instead and goes on without checking that
+# its server came up. And the server never resets (-noreset): by default an
+# X server starts afresh whenever its last client leaves, and a program
+# started at that moment finds no display, which is what a script does
+# between two runs of the program.
+# Usage: tests/e2e/with_xvfb.sh <command...>   (XVFB_SCREEN, default 1280x1024x24)
+set -euo pipefail
+
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" \
+  >/dev/null 2>&1 &
+server=$!
+stop_server() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -f "$ready"
+}
+trap stop_server EXIT
+
+for _ in $(seq 1 100); do
+  [[ -s "$ready" ]] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s "$ready" ]] || { echo "Xvfb did not report its display" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$ready")"
+unset XAUTHORITY
+
+status=0
+"$@" || status=$?
+exit "$status"
