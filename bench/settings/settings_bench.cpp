@@ -11,14 +11,15 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tests/settings/fake_windows.h"
 #include "platform/file_io.h"
 #include "settings/settings_store.h"
+#include "settings/value_store.h"
 
 namespace {
 
-using zopteran::settings::FakeWindows;
+using zopteran::calc::ValueId;
 using zopteran::settings::SettingsLocation;
+using zopteran::settings::ValueStore;
 
 class BenchFolder {
  public:
@@ -41,23 +42,24 @@ class BenchFolder {
 };
 
 // A file as a user's would look after some use: edited tariffs, a moved window.
-FakeWindows TypicalWindows() {
-  FakeWindows w;
-  w.texts["FileSize"] = "1536";
-  w.texts["TeisokuTensouSokudo"] = "3400";
-  w.texts["KousokuTensouSokudo"] = "6800";
-  w.setOptionChosen("UnitOption(0)", true);
-  w.ryoukin = {2175.0f, 3390.0f};
-  return w;
+ValueStore TypicalValues() {
+  ValueStore values;
+  values.setText(ValueId::FileSize, "1536");
+  values.setText(ValueId::TeisokuTensouSokudo, "3400");
+  values.setText(ValueId::KousokuTensouSokudo, "6800");
+  values.setChosen(ValueId::UnitOption0, true);
+  values.setTwips(ValueId::RyoukinTop, 2175.0f);
+  values.setTwips(ValueId::RyoukinLeft, 3390.0f);
+  return values;
 }
 
 void BM_LoadSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalWindows(), location).ok) std::abort();
-  FakeWindows windows;
+  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok) std::abort();
+  ValueStore values;
   for (auto _ : state) {
-    auto report = zopteran::settings::LoadSettings(windows, location);
+    auto report = zopteran::settings::LoadSettings(values, location);
     benchmark::DoNotOptimize(report);
   }
 }
@@ -66,10 +68,10 @@ BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
 void BM_SaveSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  const FakeWindows windows = TypicalWindows();
-  if (!zopteran::settings::SaveSettings(windows, location).ok) std::abort();
+  const ValueStore values = TypicalValues();
+  if (!zopteran::settings::SaveSettings(values, location).ok) std::abort();
   for (auto _ : state) {
-    if (!zopteran::settings::SaveSettings(windows, location).ok) state.SkipWithError("save failed");
+    if (!zopteran::settings::SaveSettings(values, location).ok) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -77,7 +79,7 @@ BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_FlushedReplacement(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalWindows(), location).ok) std::abort();
+  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok) std::abort();
   const std::string path = folder.path() + "/other.ini";
   const std::string bytes(
       zopteran::platform::ReadFileText(folder.path() + "/ZOPTERAN.INI").bytes.size(), 'x');

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include "app/session_end_report.h"
+#include "calc/calculate_charges.h"
 #include "platform/help_viewer.h"
 #include "platform/termination_signals.h"
 #include "ui/about_window.h"
@@ -14,7 +15,9 @@
 #include "ui/main_window.h"
 #include "ui/modal_windows.h"
 #include "ui/settei_window.h"
-#include "ui/settings_bridge.h"
+#include "ui/stored_text.h"
+#include "ui/twips.h"
+#include "ui/window_edges.h"
 #include "ui/window_placement.h"
 
 namespace zopteran::app {
@@ -22,14 +25,7 @@ namespace zopteran::app {
 namespace {
 constexpr char kHelpFileName[] = "/ZOPTERAN.HLP";
 
-// After a load: a stored position can lie where no screen is now. Such a
-// window is brought back onto a screen, and the next save stores where it
-// then stands; a window the user can reach keeps its stored position.
-void KeepInReach(QWidget& ryoukin, QWidget& settei) {
-  const QList<QRect> screens = ui::AvailableScreenAreas();
-  ui::KeepReachable(ryoukin, screens);
-  ui::KeepReachable(settei, screens);
-}
+using calc::ValueId;
 }  // namespace
 
 int HelpContextOf(const QWidget* focus) {
@@ -52,24 +48,13 @@ Application::Application(const std::string& programFolder, const std::string& us
   QApplication::setQuitOnLastWindowClosed(false);
 
   main_ = std::make_unique<ui::MainWindow>();
-  settei_ = new ui::SetteiWindow(main_.get());
-  bridge_ = std::make_unique<ui::SettingsBridge>(*main_, *settei_);
   // The day view and the context menu that opens it; the main window owns both.
   new ui::DayViewAccess(*main_);
 
-  main_->setHooks({
-      .tariffs = [this] { return settei_->tariffSnapshot(); },
-      .saveSettings = [this] { saveSettings(); },
-      .showSettings = [this] { settei_->exec(); },
-      .shutdown = [this] { shutdown(); },
-  });
-  settei_->setStoreActions([this] { saveSettings(); },
-                           [this] {
-                             loadSettings();
-                             KeepInReach(*main_, *settei_);
-                           });
+  connect(main_.get(), &ui::MainWindow::calculateRequested, this, &Application::calculate);
+  connect(main_.get(), &ui::MainWindow::settingsRequested, this, &Application::settingsCommand);
+  connect(main_.get(), &ui::MainWindow::closeRequested, this, &Application::shutdown);
   connect(main_.get(), &ui::MainWindow::helpRequested, this, &Application::openHelp);
-  connect(settei_, &ui::SetteiWindow::helpRequested, this, &Application::openHelp);
   connect(main_.get(), &ui::MainWindow::aboutRequested, this, &Application::showAbout);
   qApp->installEventFilter(this);
 }
@@ -80,18 +65,47 @@ Application::~Application() {
 
 void Application::start() {
   loadSettings();
-  KeepInReach(*main_, *settei_);
+  showValues();
+  keepInReach();
   // Timer1 has not been served yet: the clock labels are set as its first
   // tick would set them, so the first results are those of the time shown
   // beside them, not those of the labels' initial 00:00.
   main_->updateClock();
-  main_->calculateCharges();
+  calculate();
   // The session ended while the first message waited for 了解.
   if (ended_) return;
   main_->show();
   // A settings file that could not be read or created is told over the main
   // window, once the user can see which program speaks.
   fileNotice_.release();
+}
+
+void Application::calculate() {
+  main_->takeValues(store_);
+  const calc::CalcInputs inputs = store_.inputs();
+  const calc::TariffSettings tariffs = store_.tariffs();
+  main_->showCalculation(inputs, tariffs, calc::CalculateCharges(inputs, tariffs));
+}
+
+void Application::settingsCommand() {
+  saveSettings();
+  settingsWindow().exec();
+  calculate();
+}
+
+// 記憶: the edits go to the settings file as they stand.
+void Application::keepSettings() {
+  settei_->takeValues(store_);
+  saveSettings();
+  settei_->done(QDialog::Accepted);
+}
+
+// 中止: the file still holds what the fields held when the window opened, so
+// reading it back restores them; the save then rewrites that same state.
+void Application::discardSettings() {
+  fileNotice_.loaded(reloadDroppingEdits());
+  saveSettings();
+  settei_->done(QDialog::Rejected);
 }
 
 void Application::shutdown() {
@@ -104,7 +118,14 @@ void Application::endSession() {
     ui::PutAwayModalWindows();
     return;
   }
-  if (settei_->isVisible()) dropSettingsEdits();
+  if (settei_ && settei_->isVisible()) {
+    // A file that cannot be read keeps the edits, as 中止 keeps them; the
+    // save that follows tells its own failure.
+    const settings::LoadReport report = reloadDroppingEdits();
+    if (report.unreadable) {
+      TellOnStandardError(LoadFailureLine(report, TerminalLanguageOfLocale()));
+    }
+  }
   ui::PutAwayModalWindows();
   endProgram(FailureTold::OnStandardError);
 }
@@ -127,7 +148,8 @@ void Application::endProgram(FailureTold told) {
   if (ended_) return;
   ended_ = true;
   help_.call(main_.get(), helpFile_, platform::HelpCommand::Quit, 0);
-  const settings::SaveReport report = settings::SaveSettings(*bridge_, location_);
+  collectValues();
+  const settings::SaveReport report = settings::SaveSettings(store_, location_);
   if (told == FailureTold::InWindow) {
     // The last chance to keep the values: a failure is told even when the
     // saves before it failed alike.
@@ -138,14 +160,17 @@ void Application::endProgram(FailureTold told) {
   quit_();
 }
 
-// As 中止: the file has held the tariffs of the moment the settings window
-// opened, so reading it back drops the edits not yet kept with 記憶.
-void Application::dropSettingsEdits() {
-  const settings::LoadReport report = settings::LoadSettings(*bridge_, location_);
-  KeepInReach(*main_, *settei_);
-  // A file that cannot be read keeps the edits, as 中止 keeps them; the save
-  // that follows tells its own failure.
-  if (report.unreadable) TellOnStandardError(LoadFailureLine(report, TerminalLanguageOfLocale()));
+// 中止 without its save and its message: the file has held the tariffs of
+// the moment the settings window opened, so reading it back drops the edits
+// not yet kept. The edits go into the store first: a file that is gone by now
+// is created from them, and one that cannot be read leaves them as they are.
+settings::LoadReport Application::reloadDroppingEdits() {
+  settei_->takeValues(store_);
+  collectValues();
+  settings::LoadReport report = settings::LoadSettings(store_, location_, ui::ShownStoredText);
+  showValues();
+  keepInReach();
+  return report;
 }
 
 // A checkpoint or the first half of the session's end: the settings as the
@@ -153,20 +178,76 @@ void Application::dropSettingsEdits() {
 // holds them: it was saved as the window opened, and the main window takes
 // no input meanwhile.
 void Application::commitSessionData() {
-  if (ended_ || settei_->isVisible()) return;
-  const settings::SaveReport report = settings::SaveSettings(*bridge_, location_);
+  if (ended_ || (settei_ && settei_->isVisible())) return;
+  collectValues();
+  const settings::SaveReport report = settings::SaveSettings(store_, location_);
   if (!report.ok) TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
 }
 
-void Application::saveSettings() {
-  fileNotice_.saved(settings::SaveSettings(*bridge_, location_));
+// What the windows hold now that the store does not hold yet: the main
+// window's inputs and clock, and where the windows stand. The tariffs reach
+// the store only through 記憶 and 中止.
+void Application::collectValues() {
+  main_->takeValues(store_);
+  ui::StoreEdges(*main_, store_, ValueId::RyoukinLeft, ValueId::RyoukinTop);
+  if (settei_) ui::StoreEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
 }
 
+// The store into the windows that are made, after a load.
+void Application::showValues() {
+  main_->showValues(store_);
+  ui::MoveToStoredEdges(*main_, store_, ValueId::RyoukinLeft, ValueId::RyoukinTop);
+  if (settei_) {
+    settei_->showValues(store_);
+    ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
+  }
+}
+
+// After a load: a stored position can lie where no screen is now. Such a
+// window is brought back onto a screen, and the next save stores where it
+// then stands; a window the user can reach keeps its stored position. A
+// settings window not made yet is placed by its stored edges, which change
+// only when they are out of reach.
+void Application::keepInReach() {
+  const QList<QRect> screens = ui::AvailableScreenAreas();
+  ui::KeepReachable(*main_, screens);
+  if (settei_) {
+    ui::KeepReachable(*settei_, screens);
+    return;
+  }
+  const QPoint stored(ui::EdgePixels(store_.twips(ValueId::SetteiLeft)),
+                      ui::EdgePixels(store_.twips(ValueId::SetteiTop)));
+  const QPoint placed =
+      ui::ReachablePositionBeforeMade(screens, stored, ui::SetteiWindow::designSize());
+  if (placed == stored) return;
+  store_.setTwips(ValueId::SetteiLeft, ui::PixelsToTwips(placed.x()));
+  store_.setTwips(ValueId::SetteiTop, ui::PixelsToTwips(placed.y()));
+}
+
+// A value that cannot be converted leaves the store as it was; the rest of
+// the file is still read, and nothing is shown for it. A file that cannot be
+// read at all is told. What the windows hold goes into the store first, so a
+// value the load skips keeps what its control showed.
 void Application::loadSettings() {
-  // A value that cannot be converted leaves its control as it was; the
-  // rest of the file is still read, and nothing is shown for it. A file
-  // that cannot be read at all is told.
-  fileNotice_.loaded(settings::LoadSettings(*bridge_, location_));
+  collectValues();
+  fileNotice_.loaded(settings::LoadSettings(store_, location_, ui::ShownStoredText));
+}
+
+void Application::saveSettings() {
+  collectValues();
+  fileNotice_.saved(settings::SaveSettings(store_, location_));
+}
+
+// Made at its first showing, from the store: its texts and where it stands.
+ui::SetteiWindow& Application::settingsWindow() {
+  if (settei_) return *settei_;
+  settei_ = new ui::SetteiWindow(main_.get());
+  settei_->showValues(store_);
+  ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
+  connect(settei_, &ui::SetteiWindow::keepRequested, this, &Application::keepSettings);
+  connect(settei_, &ui::SetteiWindow::discardRequested, this, &Application::discardSettings);
+  connect(settei_, &ui::SetteiWindow::helpRequested, this, &Application::openHelp);
+  return *settei_;
 }
 
 void Application::openHelp(int context) {

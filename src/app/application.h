@@ -8,6 +8,7 @@
 
 #include "app/settings_file_notice.h"
 #include "settings/settings_store.h"
+#include "settings/value_store.h"
 
 class QWidget;
 
@@ -19,15 +20,15 @@ namespace zopteran::ui {
 class AboutWindow;
 class MainWindow;
 class SetteiWindow;
-class SettingsBridge;
 }  // namespace zopteran::ui
 
 namespace zopteran::app {
 
-// The whole program between start and end: the windows, where the settings
-// live, and the help access. The folders come in from outside so that a
-// test can run the program in a temporary folder; only main() asks the
-// system for them.
+// The whole program between start and end: the values, the windows that show
+// them, where the settings live, and the help access. Each flow the user can
+// start runs here from its first step to its last; the windows only say what
+// the user did. The folders come in from outside so that a test can run the
+// program in a temporary folder; only main() asks the system for them.
 class Application : public QObject {
   Q_OBJECT
 
@@ -36,10 +37,21 @@ class Application : public QObject {
               platform::HelpViewer& helpViewer);
   ~Application() override;
 
-  // The start-up: settings loaded into both windows (the file created when
-  // missing), the clock labels set to the present time, the first
-  // calculation, then the main window shown.
+  // The start-up: settings loaded (the file created when missing), the
+  // clock labels set to the present time, the first calculation, then the
+  // main window shown. The settings window is made at its first showing.
   void start();
+  // One calculation on the main window's inputs and the kept tariffs.
+  void calculate();
+  // 設定: the settings saved, the settings window shown modally, then a
+  // calculation with what it left.
+  void settingsCommand();
+  // 記憶 (or Enter in a settings field): the edits kept and saved, the
+  // settings window hidden.
+  void keepSettings();
+  // 中止: the edits dropped by reading the file back, saved, the settings
+  // window hidden.
+  void discardSettings();
   // The shutdown, from the close box and 終了 alike: the help viewer is told
   // to close, the settings are saved, and the program ends.
   void shutdown();
@@ -59,8 +71,10 @@ class Application : public QObject {
 
   const QString& helpFile() const { return helpFile_; }
   const settings::SettingsLocation& location() const { return location_; }
+  const settings::ValueStore& values() const { return store_; }
   ui::MainWindow& mainWindow() const { return *main_; }
-  ui::SetteiWindow& setteiWindow() const { return *settei_; }
+  // nullptr until the settings window is first shown.
+  ui::SetteiWindow* setteiWindow() const { return settei_; }
 
   void openHelp(int context);
   void showAbout();
@@ -70,21 +84,25 @@ class Application : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void saveSettings();
+  void collectValues();
+  void showValues();
+  void keepInReach();
   void loadSettings();
+  void saveSettings();
+  ui::SetteiWindow& settingsWindow();
   enum class FailureTold { InWindow, OnStandardError };
   void endProgram(FailureTold told);
-  void dropSettingsEdits();
+  settings::LoadReport reloadDroppingEdits();
   void commitSessionData();
 
   std::string appFolder_;
   QString helpFile_;
   settings::SettingsLocation location_;
   platform::HelpViewer& help_;
+  settings::ValueStore store_;
   std::unique_ptr<ui::MainWindow> main_;
-  ui::SetteiWindow* settei_ = nullptr;  // child of the main window
-  ui::AboutWindow* about_ = nullptr;    // created at the first このソフトについて
-  std::unique_ptr<ui::SettingsBridge> bridge_;
+  ui::SetteiWindow* settei_ = nullptr;  // child of the main window, made at its first showing
+  ui::AboutWindow* about_ = nullptr;    // made at the first このソフトについて
   std::function<void()> quit_;
   SettingsFileNotice fileNotice_;
   bool ended_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace zopteran::calc {
 // are the new captions of the labels JikanTei, JikanKou, MoneyTei, MoneyKou
 // (in that order), and `error` is set when the run stopped before the rest.
 // The caller writes the texts to the labels in order, then shows the message.
+inline constexpr std::size_t kResultCount = 4;
+
 struct CalcOutcome {
-  std::array<std::string, 4> texts;
+  std::array<std::string, kResultCount> texts;
   int writeCount = 0;
   std::optional<CalcError> error;
 

@@ -2,49 +2,53 @@
 
 #include "platform/file_io.h"
 #include "settings/ini_value.h"
-#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/value_conversion.h"
 
 namespace zopteran::settings {
 namespace {
 
-// Puts one stored text into its control. False when the text cannot be
-// converted: the control then keeps what it held.
-bool Apply(SettingsWindows& windows, const SettingsKey& k, const std::string& text) {
-  switch (k.kind) {
-    case ValueKind::Text:
-      windows.setFieldText(k.key, text);
+using calc::StoredValue;
+using calc::ValueKind;
+
+// Puts one stored text into the store. False when the text cannot be
+// converted: the store then keeps what it held.
+bool Apply(ValueStore& store, const StoredValue& row, std::string text,
+           const ShownText& shownText) {
+  switch (row.kind) {
+    case ValueKind::Text: {
+      std::string shown = shownText ? shownText(text) : text;
+      store.setLoadedText(row.id, std::move(text), std::move(shown));
       return true;
+    }
     case ValueKind::Option: {
       const auto chosen = ToBoolean(text);
       if (!chosen) return false;
-      windows.setOptionChosen(k.key, *chosen);
+      store.setChosen(row.id, *chosen);
       return true;
     }
     case ValueKind::Position: {
       const auto twips = ToPosition(text);
       if (!twips) return false;
-      if (k.key == "Top") {
-        windows.setWindowTop(k.window, *twips);
-      } else {
-        windows.setWindowLeft(k.window, *twips);
-      }
+      store.setTwips(row.id, *twips);
       return true;
     }
+    case ValueKind::Clock:
+      break;
   }
   return false;
 }
 
 }  // namespace
 
-LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& location) {
+LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
+                        const ShownText& shownText) {
   LoadReport report;
   // The file is read once, so that all 44 values come from the same version of it.
   report.path = location.loadPath();
   const platform::FileText file = platform::ReadFileText(report.path);
   if (file.status == platform::ReadStatus::Missing) {
-    report.creation = SaveSettings(windows, location);
+    report.creation = SaveSettings(store, location);
     report.created = report.creation->ok;
     return report;
   }
@@ -53,14 +57,14 @@ LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& locati
     report.outcome = file.outcome;
     return report;
   }
-  const int readSize = kReadSize;
-  for (const SettingsKey& k : kSettingsKeys) {
-    const std::string text =
-        ReadIniValueFromText(file.bytes, k.section, k.key, k.defaultText, readSize);
+  for (const StoredValue& row : calc::kStoredValues) {
+    if (!row.stored()) continue;
+    std::string text =
+        ReadIniValueFromText(file.bytes, row.section(), row.key, row.defaultText, kReadSize);
     // A value that cannot be converted must not end the load: the next save
     // would then write the design values over every later stored tariff.
-    if (!Apply(windows, k, text)) {
-      report.skippedKeys.push_back(std::string(k.section) + "." + std::string(k.key));
+    if (!Apply(store, row, std::move(text), shownText)) {
+      report.skippedKeys.push_back(std::string(row.section()) + "." + std::string(row.key));
     }
   }
   return report;

@@ -4,29 +4,43 @@
 #include "platform/folders.h"
 #include "platform/private_profile.h"
 #include "settings/ini_value.h"
-#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/value_conversion.h"
 
 namespace zopteran::settings {
 namespace {
 
-std::string StoredValue(const SettingsWindows& windows, const SettingsKey& k) {
-  switch (k.kind) {
+using calc::StoredValue;
+using calc::ValueKind;
+
+std::string StoredValueText(const ValueStore& store, const StoredValue& row) {
+  switch (row.kind) {
     case ValueKind::Text:
-      return StoredIniText(windows.fieldText(k.key));
+      return StoredIniText(store.storedText(row.id));
     case ValueKind::Option:
-      return std::string(OptionText(windows.optionChosen(k.key)));
+      return std::string(OptionText(store.chosen(row.id)));
     case ValueKind::Position:
-      return PositionText(k.key == "Top" ? windows.windowTop(k.window)
-                                         : windows.windowLeft(k.window));
+      return PositionText(store.twips(row.id));
+    case ValueKind::Clock:
+      break;
   }
   return {};
 }
 
 }  // namespace
 
-SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& location) {
+std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store) {
+  std::vector<platform::ProfileWrite> writes;
+  writes.reserve(calc::kStoredValueCount);
+  for (const StoredValue& row : calc::kStoredValues) {
+    if (!row.stored()) continue;
+    writes.push_back(
+        {std::string(row.section()), std::string(row.key), StoredValueText(store, row)});
+  }
+  return writes;
+}
+
+SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& location) {
   SaveReport report;
   report.path = location.savePath();
   const std::string& path = report.path;
@@ -35,11 +49,7 @@ SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& 
     report.outcome = {platform::FileProblem::NoPermission, 0};
     return report;
   }
-  std::vector<platform::ProfileWrite> writes;
-  writes.reserve(kSettingsKeys.size());
-  for (const SettingsKey& k : kSettingsKeys) {
-    writes.push_back({std::string(k.section), std::string(k.key), StoredValue(windows, k)});
-  }
+  const std::vector<platform::ProfileWrite> writes = SettingsWrites(store);
   // The user's configuration folder may not exist before the first save there.
   if (!platform::MakeFolders(platform::FolderOf(path))) {
     report.outcome = {platform::FileProblem::NoPermission, 0};

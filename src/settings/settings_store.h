@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_io.h"
-#include "settings/settings_windows.h"
+#include "platform/private_profile.h"
+#include "settings/value_store.h"
 
 namespace zopteran::settings {
 
@@ -62,14 +64,23 @@ struct LoadReport {
   std::vector<std::string> skippedKeys;
 };
 
-// Reads the 44 keys into the windows, or creates the file from them when it is
-// missing. A key whose value cannot be converted keeps what its control held.
-LoadReport LoadSettings(SettingsWindows& windows, const SettingsLocation& location);
+// The text a field shows for the bytes the file holds (UTF-8). The windows
+// decide how bytes that are not UTF-8 are shown; without one the bytes are
+// taken as they are.
+using ShownText = std::function<std::string(const std::string& bytes)>;
 
-// Writes the 44 keys from the windows as one atomic replacement of the file.
+// Reads the 44 keys into the store, or creates the file from it when it is
+// missing. A key whose value cannot be converted keeps what the store held.
+LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
+                        const ShownText& shownText = {});
+
+// Writes the 44 keys from the store as one atomic replacement of the file.
 // When the file could not be written, the old file stands and the report
 // says why.
-SaveReport SaveSettings(const SettingsWindows& windows, const SettingsLocation& location);
+SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& location);
+
+// The 44 writes one save makes, in the file's order.
+std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store);
 
 // The program folder as the settings use it: `programFolder` without a
 // trailing separator, and a drive root ("C:\") cut to its drive ("C:"). The

@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "calc/calc_error.h"
-#include "calc/calculate_charges.h"
 #include "ui/accessible_controls.h"
 #include "ui/app_icon.h"
 #include "ui/design_palette.h"
@@ -25,7 +24,9 @@
 #include "ui/option_button.h"
 #include "ui/result_label.h"
 #include "ui/spoken_caption.h"
+#include "ui/stored_text.h"
 #include "ui/twips.h"
+#include "ui/window_edges.h"
 #include "ui/window_style.h"
 
 namespace zopteran::ui {
@@ -46,12 +47,26 @@ enum class Face { PGothic12, System, SystemBold };
 
 const QColor kDefault;  // the toolkit's colour for that kind of control
 
+using calc::RowOf;
+using calc::ValueId;
+
+// A control's objectName: the key of the stored value it shows, or a name of
+// its own for a control that shows none.
+struct Name {
+  // Implicit, so that a table row can name a control either way.
+  Name(const char* own) : text(own) {}
+  Name(ValueId value) : text(RowOf(value).key.data()), id(value), isValue(true) {}
+  const char* text;
+  ValueId id{};
+  bool isValue = false;
+};
+
 struct ControlRow {
-  const char* name;
+  Name name;
   Kind kind;
   const char* parent;            // a frame's name, or nullptr for the client area
   int left, top, width, height;  // twips
-  const char* caption;
+  const char* caption;           // nullptr for a stored value's field or label: its design text
   Face face;
   QColor background;
   QColor text;
@@ -78,8 +93,8 @@ const std::array kLineFrames = {
 // One row per control of a line frame, with its name in the low-speed frame
 // and in the high-speed frame; positions are relative to the frame.
 struct LineFrameRow {
-  const char* teisoku;
-  const char* kousoku;
+  Name teisoku;
+  Name kousoku;
   Kind kind;
   int left, top, width, height;  // twips
   const char* caption;
@@ -99,10 +114,10 @@ const std::array kLineFrameRows = {
                  kLightYellow, "Label11"},
     LineFrameRow{"Label4", "Label5", Kind::Label, 45, 1530, 510, 240, "電話", Face::PGothic12,
                  kCyan},
-    LineFrameRow{"TeisokuTelOption(0)", "KousokuTelOption(0)", Kind::Option, 540, 1530, 825, 240,
-                 "第一", Face::PGothic12, kCyan, "Label4"},
-    LineFrameRow{"TeisokuTelOption(1)", "KousokuTelOption(1)", Kind::Option, 1350, 1530, 825, 240,
-                 "第二", Face::PGothic12, kCyan, "Label4"},
+    LineFrameRow{ValueId::TeisokuTelOption0, ValueId::KousokuTelOption0, Kind::Option, 540, 1530,
+                 825, 240, "第一", Face::PGothic12, kCyan, "Label4"},
+    LineFrameRow{ValueId::TeisokuTelOption1, ValueId::KousokuTelOption1, Kind::Option, 1350, 1530,
+                 825, 240, "第二", Face::PGothic12, kCyan, "Label4"},
 };
 
 // The rest of the client area, after the line frames, in creation order,
@@ -112,69 +127,48 @@ const std::array kControls = {
     // The file size; its unit buttons belong to the window.
     ControlRow{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
                kGreen, kDefault, 0},
-    ControlRow{"FileSize", Kind::Field, "Frame5", 900, 270, 1230, 420, "0", Face::SystemBold,
-               kWhite, kDefault, 8},
-    ControlRow{"UnitOption(1)", Kind::Option, nullptr, 585, 2610, 870, 285, "Byte", Face::System,
-               kGreen, kBlue, 0},
-    ControlRow{"UnitOption(0)", Kind::Option, nullptr, 1530, 2610, 690, 285, "KB", Face::System,
-               kGreen, kBlue, 0},
+    ControlRow{ValueId::FileSize, Kind::Field, "Frame5", 900, 270, 1230, 420, nullptr,
+               Face::SystemBold, kWhite, kDefault, 8},
+    ControlRow{ValueId::UnitOption1, Kind::Option, nullptr, 585, 2610, 870, 285, "Byte",
+               Face::System, kGreen, kBlue, 0},
+    ControlRow{ValueId::UnitOption0, Kind::Option, nullptr, 1530, 2610, 690, 285, "KB",
+               Face::System, kGreen, kBlue, 0},
     // The time of the access.
     ControlRow{"Frame2", Kind::Frame, nullptr, 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻", Face::System,
                kLightGrey, kDefault, 0},
-    ControlRow{"JikokuOption(0)", Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
+    ControlRow{ValueId::JikokuOption0, Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
                Face::System, kLightGrey, kDefault, 0},
-    ControlRow{"JikokuOption(1)", Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
+    ControlRow{ValueId::JikokuOption1, Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
                Face::System, kLightGrey, kDefault, 0},
-    ControlRow{"TimeH", Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, "00", Face::System,
-               kLightYellow, kDefault, 0, "JikokuOption(0)", "時"},
+    ControlRow{ValueId::TimeH, Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, nullptr,
+               Face::System, kLightYellow, kDefault, 0, "JikokuOption(0)", "時"},
     ControlRow{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
                kLightGrey, kBlack, 0},
-    ControlRow{"TimeM", Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, "00", Face::System,
-               kLightYellow, kDefault, 0, "JikokuOption(0)", "分"},
-    ControlRow{"DefTimeJi", Kind::Field, "Frame2", 1305, 600, 375, 405, "03", Face::SystemBold,
-               kWhite, kDefault, 2, nullptr, "時"},
+    ControlRow{ValueId::TimeM, Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, nullptr,
+               Face::System, kLightYellow, kDefault, 0, "JikokuOption(0)", "分"},
+    ControlRow{ValueId::DefTimeJi, Kind::Field, "Frame2", 1305, 600, 375, 405, nullptr,
+               Face::SystemBold, kWhite, kDefault, 2, nullptr, "時"},
     ControlRow{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
                kLightGrey, kDefault, 0},
-    ControlRow{"DefTimeFun", Kind::Field, "Frame2", 1800, 600, 375, 405, "00", Face::SystemBold,
-               kWhite, kDefault, 2, nullptr, "分"},
-};
-
-struct OptionGroup {
-  const char* index0;
-  const char* index1;
-  int chosen;  // the index chosen when the window is created
-};
-
-const std::array kOptionGroups = {
-    OptionGroup{"UnitOption(0)", "UnitOption(1)", 1},
-    OptionGroup{"JikokuOption(0)", "JikokuOption(1)", 0},
-    OptionGroup{"TeisokuTelOption(0)", "TeisokuTelOption(1)", 0},
-    OptionGroup{"KousokuTelOption(0)", "KousokuTelOption(1)", 0},
+    ControlRow{ValueId::DefTimeFun, Kind::Field, "Frame2", 1800, 600, 375, 405, nullptr,
+               Face::SystemBold, kWhite, kDefault, 2, nullptr, "分"},
 };
 
 // The focusable controls in the order Tab moves through them; each carries
 // the main window's help context.
-const std::array kTabOrder = {
-    "FileSize",
-    "UnitOption(1)",
-    "UnitOption(0)",
-    "JikokuOption(0)",
-    "JikokuOption(1)",
-    "DefTimeJi",
-    "DefTimeFun",
-    "TeisokuTelOption(0)",
-    "TeisokuTelOption(1)",
-    "KousokuTelOption(0)",
-    "KousokuTelOption(1)",
+constexpr std::array kTabOrder = {
+    ValueId::FileSize,          ValueId::UnitOption1,       ValueId::UnitOption0,
+    ValueId::JikokuOption0,     ValueId::JikokuOption1,     ValueId::DefTimeJi,
+    ValueId::DefTimeFun,        ValueId::TeisokuTelOption0, ValueId::TeisokuTelOption1,
+    ValueId::KousokuTelOption0, ValueId::KousokuTelOption1,
 };
 
 constexpr int kClientWidth = 4620;  // twips, below the menu bar
 constexpr int kClientHeight = 2985;
-constexpr int kDesignLeft = 1710;  // screen twips, used until the settings move it
-constexpr int kDesignTop = 4635;
 
 // Results in the order the calculation writes them.
-const std::array kResultLabels = {"JikanTei", "JikanKou", "MoneyTei", "MoneyKou"};
+const std::array<const char*, calc::kResultCount> kResultLabels = {"JikanTei", "JikanKou",
+                                                                   "MoneyTei", "MoneyKou"};
 
 QFont FontOf(Face face) {
   switch (face) {
@@ -203,10 +197,24 @@ void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& b
   widget->setAutoFillBackground(true);
 }
 
-QWidget* Create(const ControlRow& row, QWidget* parent) {
-  const QString name = QString::fromUtf8(row.name);
-  const QString caption = QString::fromUtf8(row.caption);
+// What Create made, by its type.
+struct Made {
   QWidget* widget = nullptr;
+  FieldEdit* field = nullptr;
+  OptionButton* option = nullptr;
+  QLabel* label = nullptr;
+};
+
+QString CaptionText(const ControlRow& row) {
+  if (row.caption) return QString::fromUtf8(row.caption);
+  const std::string_view design = RowOf(row.name.id).designText;
+  return QString::fromUtf8(design.data(), static_cast<qsizetype>(design.size()));
+}
+
+Made Create(const ControlRow& row, QWidget* parent) {
+  const QString name = QString::fromUtf8(row.name.text);
+  const QString caption = CaptionText(row);
+  Made made;
   switch (row.kind) {
     case Kind::Frame: {
       // The title is measured as soon as it is set: in the frame's own face,
@@ -214,7 +222,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       auto* frame = new QGroupBox(parent);
       frame->setFont(FontOf(row.face));
       frame->setTitle(caption);
-      widget = frame;
+      made.widget = frame;
       break;
     }
     case Kind::Label:
@@ -232,27 +240,28 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       } else {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       }
-      widget = label;
+      made.widget = made.label = label;
       break;
     }
     case Kind::Field: {
       auto* field = new FieldEdit(name, row.maxLength, /*inputMethod=*/false, parent);
       field->setFont(FontOf(row.face));  // the text is laid out as it is set
       field->setText(caption);
-      widget = field;
+      made.widget = made.field = field;
       break;
     }
     case Kind::Option:
-      widget = new OptionButton(name, caption, parent);
+      made.widget = made.option = new OptionButton(name, caption, parent);
       break;
   }
+  QWidget* widget = made.widget;
   widget->setObjectName(name);
   if (row.kind != Kind::Frame && row.kind != Kind::Field) widget->setFont(FontOf(row.face));
   widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
   Colour(widget, row.kind == Kind::Field ? QPalette::Base : QPalette::Window, row.background,
          row.text);
   if (row.kind == Kind::AutoLabel) widget->adjustSize();
-  return widget;
+  return made;
 }
 
 // What a screen reader says for each control: the captions that place it, in
@@ -262,10 +271,10 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
 const char* CaptionOf(const char* name) {
   if (!name) return nullptr;
   for (const ControlRow& row : kControls) {
-    if (std::strcmp(row.name, name) == 0) return row.caption;
+    if (std::strcmp(row.name.text, name) == 0) return row.caption;
   }
   for (const LineFrameRow& row : kLineFrameRows) {
-    if (std::strcmp(row.teisoku, name) == 0) return row.caption;
+    if (std::strcmp(row.teisoku.text, name) == 0) return row.caption;
   }
   return nullptr;
 }
@@ -295,20 +304,18 @@ void NameForScreenReader(QWidget* widget, Kind kind, const char* frame, const ch
   }
 }
 
-void NameForScreenReaders(const QWidget* window) {
-  auto find = [window](const char* name) {
-    return window->findChild<QWidget*>(QString::fromUtf8(name));
-  };
+void NameForScreenReaders(const QHash<QString, QWidget*>& made) {
+  auto find = [&made](const char* name) { return made.value(QString::fromUtf8(name)); };
   for (const LineFrame& frame : kLineFrames) {
     NameForScreenReader(find(frame.name), Kind::Frame, nullptr, nullptr, frame.caption, nullptr);
     for (const LineFrameRow& row : kLineFrameRows) {
-      NameForScreenReader(find(frame.teisoku ? row.teisoku : row.kousoku), row.kind, frame.caption,
-                          CaptionOf(row.namedBy), row.caption, nullptr);
+      NameForScreenReader(find((frame.teisoku ? row.teisoku : row.kousoku).text), row.kind,
+                          frame.caption, CaptionOf(row.namedBy), row.caption, nullptr);
     }
   }
   for (const ControlRow& row : kControls) {
-    NameForScreenReader(find(row.name), row.kind, CaptionOf(row.parent), CaptionOf(row.namedBy),
-                        row.caption, row.unit);
+    NameForScreenReader(find(row.name.text), row.kind, CaptionOf(row.parent),
+                        CaptionOf(row.namedBy), row.caption, row.unit);
   }
 }
 
@@ -343,12 +350,17 @@ void MainWindow::build() {
 
   auto* style = new WindowStyle;
   style->setParent(this);
-  QHash<QString, QWidget*> frames;
+  QHash<QString, QWidget*> made;  // every control by its name, while the window is built
   auto add = [&](const ControlRow& row) {
-    QWidget* parent = row.parent ? frames.value(QString::fromUtf8(row.parent)) : client;
-    QWidget* widget = Create(row, parent);
-    if (row.kind == Kind::Frame) frames.insert(widget->objectName(), widget);
-    if (row.kind == Kind::Option || row.kind == Kind::Frame) widget->setStyle(style);
+    QWidget* parent = row.parent ? made.value(QString::fromUtf8(row.parent)) : client;
+    const Made control = Create(row, parent);
+    made.insert(control.widget->objectName(), control.widget);
+    if (row.kind == Kind::Option || row.kind == Kind::Frame) control.widget->setStyle(style);
+    if (!row.name.isValue) return;
+    const std::size_t at = calc::IndexOf(row.name.id);
+    fields_[at] = control.field;
+    options_[at] = control.option;
+    clockLabels_[at] = control.label;
   };
   for (const LineFrame& frame : kLineFrames) {
     add({frame.name, Kind::Frame, nullptr, frame.left, 45, 2265, 1815, frame.caption,
@@ -359,29 +371,36 @@ void MainWindow::build() {
     }
   }
   for (const ControlRow& row : kControls) add(row);
-  NameForScreenReaders(this);
+  NameForScreenReaders(made);
+  for (std::size_t i = 0; i < kResultLabels.size(); ++i) {
+    results_[i] = static_cast<ResultLabel*>(made.value(QString::fromUtf8(kResultLabels[i])));
+  }
+  kousokuPhoneLabel_ = static_cast<QLabel*>(made.value(QStringLiteral("Label5")));
 
-  for (const auto& group : kOptionGroups) {
-    auto* first = control<OptionButton>(group.index0);
-    auto* second = control<OptionButton>(group.index1);
+  for (const calc::StoredValue& value : calc::kStoredValues) {
+    if (value.kind != calc::ValueKind::Option || !value.chosen) continue;
+    OptionButton* first = options_[calc::IndexOf(value.id)];
+    OptionButton* second = options_[calc::IndexOf(calc::PartnerOf(value.id))];
     OptionButton::Pair(first, second);
-    (group.chosen == 0 ? first : second)->setChecked(true);
+    (value.designChosen() ? first : second)->setChecked(true);
   }
 
   QWidget* previous = nullptr;
-  for (const char* name : kTabOrder) {
-    auto* widget = control<QWidget>(name);
+  for (const ValueId id : kTabOrder) {
+    QWidget* widget = made.value(QString::fromUtf8(RowOf(id).key.data()));
     widget->setProperty(kHelpContextProperty, kHelpMainWindow);
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
   const QList<QKeySequence> menuKeys = {QKeySequence(Qt::CTRL | Qt::Key_H),
                                         QKeySequence(Qt::CTRL | Qt::Key_A)};
-  for (auto* field : findChildren<FieldEdit*>()) field->setPassThroughShortcuts(menuKeys);
-  control<QWidget>("FileSize")->setFocus();
+  for (FieldEdit* field : fields_) {
+    if (field) field->setPassThroughShortcuts(menuKeys);
+  }
+  fields_[calc::IndexOf(ValueId::FileSize)]->setFocus();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
+  move(DesignEdgePixels(ValueId::RyoukinLeft), DesignEdgePixels(ValueId::RyoukinTop));
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer1"));
@@ -400,9 +419,9 @@ void MainWindow::buildMenu() {
   // Items without a drop-down are actions placed in the bar itself, so a
   // click (or the access key) triggers them at once.
   connect(item(bar->addAction(QStringLiteral("実行(&J)")), "Jikko_Menu"), &QAction::triggered, this,
-          &MainWindow::calculateCharges);
+          &MainWindow::calculateRequested);
   connect(item(bar->addAction(QStringLiteral("設定(&C)")), "Settei_Menu"), &QAction::triggered,
-          this, &MainWindow::settingsCommand);
+          this, &MainWindow::settingsRequested);
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("Help_Menu"));
   help->menuAction()->setObjectName(QStringLiteral("Help_Menu"));
@@ -417,22 +436,21 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::wire() {
-  for (const auto& group : kOptionGroups) {
-    for (const char* name : {group.index0, group.index1}) {
-      connect(control<OptionButton>(name), &QAbstractButton::clicked, this,
-              &MainWindow::calculateCharges);
+  for (OptionButton* button : options_) {
+    if (button) {
+      connect(button, &QAbstractButton::clicked, this, &MainWindow::calculateRequested);
     }
   }
-  auto* fileSize = control<FieldEdit>("FileSize");
+  FieldEdit* fileSize = fields_[calc::IndexOf(ValueId::FileSize)];
   connect(fileSize, &FieldEdit::enterPressed, this, [this, fileSize] {
-    calculateCharges();
+    emit calculateRequested();
     fileSize->selectForEntry();
   });
-  connect(control<FieldEdit>("DefTimeJi"), &FieldEdit::enterPressed, this,
-          [this] { control<FieldEdit>("DefTimeFun")->setFocus(Qt::OtherFocusReason); });
-  connect(control<FieldEdit>("DefTimeFun"), &FieldEdit::enterPressed, this,
-          &MainWindow::calculateCharges);
-  control<QLabel>("Label5")->installEventFilter(this);
+  connect(fields_[calc::IndexOf(ValueId::DefTimeJi)], &FieldEdit::enterPressed, this,
+          [this] { fields_[calc::IndexOf(ValueId::DefTimeFun)]->setFocus(Qt::OtherFocusReason); });
+  connect(fields_[calc::IndexOf(ValueId::DefTimeFun)], &FieldEdit::enterPressed, this,
+          &MainWindow::calculateRequested);
+  kousokuPhoneLabel_->installEventFilter(this);
   connect(timer_, &QTimer::timeout, this, &MainWindow::updateClock);
 }
 
@@ -442,34 +460,58 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* label = static_cast<QWidget*>(watched);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-      calculateCharges();
+      emit calculateRequested();
       return true;
     }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::showValues(const settings::ValueStore& store) {
+  for (const calc::StoredValue& value : calc::kStoredValues) {
+    const std::size_t at = calc::IndexOf(value.id);
+    if (FieldEdit* field = fields_[at]) {
+      field->setText(FieldTextOf(store.text(value.id)));
+    } else if (OptionButton* button = options_[at]) {
+      button->setChecked(store.chosen(value.id));
+    } else if (QLabel* label = clockLabels_[at]) {
+      label->setText(FieldTextOf(store.text(value.id)));
+    }
+  }
+}
+
+void MainWindow::takeValues(settings::ValueStore& store) const {
+  for (const calc::StoredValue& value : calc::kStoredValues) {
+    const std::size_t at = calc::IndexOf(value.id);
+    if (const FieldEdit* field = fields_[at]) {
+      store.setText(value.id, field->text().toStdString());
+    } else if (const OptionButton* button = options_[at]) {
+      store.setChosen(value.id, button->isChecked());
+    } else if (const QLabel* label = clockLabels_[at]) {
+      store.setText(value.id, label->text().toStdString());
+    }
+  }
+}
+
 calc::CalcInputs MainWindow::inputsSnapshot() const {
   calc::CalcInputs inputs;
-  inputs.FileSize = control<FieldEdit>("FileSize")->text().toStdString();
-  inputs.UnitOption0 = chosen("UnitOption(0)");
-  inputs.JikokuOption0 = chosen("JikokuOption(0)");
-  inputs.DefTimeJi = control<FieldEdit>("DefTimeJi")->text().toStdString();
-  inputs.DefTimeFun = control<FieldEdit>("DefTimeFun")->text().toStdString();
-  inputs.TimeH = caption("TimeH").toStdString();
-  inputs.TimeM = caption("TimeM").toStdString();
-  inputs.TeisokuTelOption0 = chosen("TeisokuTelOption(0)");
-  inputs.KousokuTelOption0 = chosen("KousokuTelOption(0)");
+  for (const calc::StoredValue& value : calc::kStoredValues) {
+    const std::size_t at = calc::IndexOf(value.id);
+    if (value.input) {
+      const QLineEdit* text = fields_[at];
+      inputs.*value.input = (text ? text->text() : clockLabels_[at]->text()).toStdString();
+    }
+    if (value.chosen) inputs.*value.chosen = options_[at]->isChecked();
+  }
   return inputs;
 }
 
-void MainWindow::calculateCharges() {
-  const calc::TariffSettings tariffs = hooks_.tariffs ? hooks_.tariffs() : calc::TariffSettings{};
-  const calc::CalcInputs inputs = inputsSnapshot();
-  const calc::CalcOutcome outcome = calc::CalculateCharges(inputs, tariffs);
+void MainWindow::showCalculation(const calc::CalcInputs& inputs,
+                                 const calc::TariffSettings& tariffs,
+                                 const calc::CalcOutcome& outcome) {
   for (int i = 0; i < outcome.writeCount; ++i) {
-    control<ResultLabel>(kResultLabels[static_cast<size_t>(i)])
-        ->setText(QString::fromStdString(outcome.texts[static_cast<size_t>(i)]));
+    const auto at = static_cast<std::size_t>(i);
+    results_[at]->setText(QString::fromStdString(outcome.texts[at]));
   }
   if (outcome.error) {
     const std::string_view message = calc::CalcErrorMessage(*outcome.error);
@@ -484,39 +526,20 @@ void MainWindow::showMessage(const QString& text) {
 }
 
 void MainWindow::updateClock() {
-  if (!chosen("JikokuOption(0)")) return;
+  if (!options_[calc::IndexOf(ValueId::JikokuOption0)]->isChecked()) return;
   auto twoDigits = [](int value) {
     return (QStringLiteral("0") + QString::number(value)).right(2);
   };
   // One reading for both labels: read twice, a tick at 12:59:59.999 could
   // show the hour before the turn with the minute after it ("12:00").
   const QTime now = clock_();
-  control<QLabel>("TimeH")->setText(twoDigits(now.hour()));
-  control<QLabel>("TimeM")->setText(twoDigits(now.minute()));
-}
-
-void MainWindow::settingsCommand() {
-  if (hooks_.saveSettings) hooks_.saveSettings();
-  if (hooks_.showSettings) hooks_.showSettings();
-  calculateCharges();
+  clockLabels_[calc::IndexOf(ValueId::TimeH)]->setText(twoDigits(now.hour()));
+  clockLabels_[calc::IndexOf(ValueId::TimeM)]->setText(twoDigits(now.minute()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (hooks_.shutdown) hooks_.shutdown();
+  emit closeRequested();
   event->accept();
-}
-
-template <typename T>
-T* MainWindow::control(const char* name) const {
-  return findChild<T*>(QString::fromUtf8(name));
-}
-
-QString MainWindow::caption(const char* name) const {
-  return control<QLabel>(name)->text();
-}
-
-bool MainWindow::chosen(const char* name) const {
-  return control<OptionButton>(name)->isChecked();
 }
 
 }  // namespace zopteran::ui

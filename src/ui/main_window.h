@@ -2,10 +2,14 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <array>
 #include <functional>
 
 #include "calc/calc_inputs.h"
+#include "calc/calculate_charges.h"
+#include "calc/stored_values.h"
 #include "calc/tariff_settings.h"
+#include "settings/value_store.h"
 
 class QAction;
 class QLabel;
@@ -16,43 +20,50 @@ namespace zopteran::ui {
 class ErrForm;
 class FieldEdit;
 class OptionButton;
+class ResultLabel;
 
 // The main window `ryoukin`: the inputs of a calculation, the four results,
-// the clock and the menu bar. Its controls are the live store of the inputs
-// and results; the window only reads texts, calls the core and writes results.
+// the clock and the menu bar. It shows the inputs of a ValueStore, hands the
+// edits back to it when told, and shows the results it is given; what the
+// user asks for (a calculation, the settings, help, the end) it only says.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // What the window needs from the rest of the program. Every hook may be
-  // left empty; the window then skips that step (the tariffs take their
-  // initial texts).
-  struct Hooks {
-    std::function<calc::TariffSettings()> tariffs;  // one snapshot per calculation
-    std::function<void()> saveSettings;             // first step of 設定
-    std::function<void()> showSettings;             // the settings window, modally
-    std::function<void()> shutdown;                 // close box and 終了
-  };
   using Clock = std::function<QTime()>;
 
+  // The controls hold the design values; the window stands at its design
+  // position.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
   // The source of the present time for the clock labels (the system clock
   // unless replaced).
   void setClock(Clock clock) { clock_ = std::move(clock); }
 
-  // One run of the charge calculation on the controls as they stand; a
-  // failure is shown in the message window before this returns.
-  void calculateCharges();
+  // The store's inputs (fields, option buttons, clock labels) into the
+  // controls, and the controls' into the store.
+  void showValues(const settings::ValueStore& store);
+  void takeValues(settings::ValueStore& store) const;
+
+  // The results of a calculation into the result labels, as many as it
+  // wrote; a failure is shown in the message window before this returns.
+  // Then `calculated` tells what the calculation used.
+  void showCalculation(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs,
+                       const calc::CalcOutcome& outcome);
   // One tick of Timer1.
   void updateClock();
 
+  // The inputs as the controls hold them now.
   calc::CalcInputs inputsSnapshot() const;
   ErrForm* errForm() const { return errForm_; }
 
  signals:
+  // 実行, Enter in the file size or the typed minute, a click on an option
+  // button or on the high-speed 電話 label.
+  void calculateRequested();
+  void settingsRequested();  // 設定
+  void closeRequested();     // the close box and 終了
   void helpRequested(int context);
   void aboutRequested();
   // After every calculation, failed or not, with what it used: the day view
@@ -67,16 +78,16 @@ class MainWindow : public QMainWindow {
   void build();
   void buildMenu();
   void wire();
-
-  void settingsCommand();
   void showMessage(const QString& text);
 
-  template <typename T>
-  T* control(const char* name) const;
-  QString caption(const char* name) const;
-  bool chosen(const char* name) const;
+  // The controls of the stored values and clock labels by id, and the result
+  // labels in the order a calculation writes them.
+  std::array<FieldEdit*, calc::kValueCount> fields_{};
+  std::array<OptionButton*, calc::kValueCount> options_{};
+  std::array<QLabel*, calc::kValueCount> clockLabels_{};
+  std::array<ResultLabel*, calc::kResultCount> results_{};
+  QLabel* kousokuPhoneLabel_ = nullptr;
 
-  Hooks hooks_;
   Clock clock_;
   QTimer* timer_ = nullptr;
   ErrForm* errForm_ = nullptr;  // loaded at the first message of the run

@@ -13,13 +13,16 @@
 #include "ui/help_topics.h"
 #include "ui/no_icon.h"
 #include "ui/spoken_caption.h"
+#include "ui/stored_text.h"
 #include "ui/twips.h"
+#include "ui/window_edges.h"
 
 namespace zopteran::ui {
 
 namespace {
 
-using calc::TariffSettings;
+using calc::RowOf;
+using calc::ValueId;
 
 // clang-format off
 // ---- layout table -------------------------------------------------------
@@ -57,54 +60,48 @@ struct Captions {
 };
 
 struct FieldRow {
-  std::string TariffSettings::*member;  // also the objectName and settings key
-  const char* name;
+  ValueId id;  // the key is the objectName, the design text the field's first text
   Frame frame;
   Box box;
-  const char* text;
   int maxLength;  // also the length selected when the field gains the focus
   Face face;
   bool inputMethod;
   Captions captions;
 };
 
-#define ZOPTERAN_FIELD(key) &TariffSettings::key, #key
-
 // In tab order, places 0 to 28. The captions are places in kHostLabels (both
 // host frames), kPhoneLabels (電話料金設定) or kCommonLabels (ホスト設定(共通)).
 constexpr std::array<FieldRow, SetteiWindow::kFieldCount> kFields{{
-    {ZOPTERAN_FIELD(TeisokuHirumaRyoukin),    kFrame5, {1632,  288,  670,  408}, "10",  3, Face::Window, false, {0, 1}},
-    {ZOPTERAN_FIELD(TeisokuYakanRyoukin),     kFrame5, {3888,  288,  670,  408}, "8",   3, Face::Window, false, {2, 3}},
-    {ZOPTERAN_FIELD(HostKijyunByou_Tei),      kFrame5, {6144,  288,  670,  408}, "60",  3, Face::Window, true, {4}},
-    {ZOPTERAN_FIELD(TeisokuOverHead),         kFrame5, {1632,  816,  670,  408}, "55",  3, Face::Bold,   false, {5, 6}},
-    {ZOPTERAN_FIELD(TeisokuTensouSokudo),     kFrame5, {3888,  816,  670,  408}, "210", 4, Face::Bold,   false, {7}},
-    {ZOPTERAN_FIELD(KousokuHirumaRyoukin),    kFrame1, {1632,  288,  670,  408}, "25",  3, Face::Window, false, {0, 1}},
-    {ZOPTERAN_FIELD(KousokuYakanRyoukin),     kFrame1, {3888,  288,  670,  408}, "20",  3, Face::Window, false, {2, 3}},
-    {ZOPTERAN_FIELD(HostKijyunByou_Kou),      kFrame1, {6144,  252,  670,  408}, "60",  3, Face::Window, true, {4}},
-    {ZOPTERAN_FIELD(KousokuOverHead),         kFrame1, {1632,  816,  670,  408}, "30",  3, Face::Bold,   false, {5, 6}},
-    {ZOPTERAN_FIELD(KousokuTensouSokudo),     kFrame1, {3888,  816,  670,  408}, "760", 4, Face::Bold,   false, {7}},
-    {ZOPTERAN_FIELD(DenwaHirumaDai1),         kFrame6, { 540,  540,  555,  405}, "180", 3, Face::Bold,   false, {2, 0, 5}},
-    {ZOPTERAN_FIELD(DenwaHirumaDai2),         kFrame6, {1125,  540,  555,  405}, "90",  3, Face::Bold,   false, {2, 1, 5}},
-    {ZOPTERAN_FIELD(DenwaKijyunRyoukin),      kFrame6, {3915,  540,  510,  405}, "10",  4, Face::Window, false, {8}},
-    {ZOPTERAN_FIELD(DenwaYakanDai1),          kFrame6, { 540, 1035,  555,  420}, "180", 3, Face::Bold,   false, {3, 0, 6}},
-    {ZOPTERAN_FIELD(DenwaYakanDai2),          kFrame6, {1125, 1035,  555,  420}, "90",  3, Face::Bold,   false, {3, 1, 6}},
-    {ZOPTERAN_FIELD(DenwaYakanKaishiJi),      kFrame6, {1980, 1035,  375,  420}, "19",  2, Face::Window, false, {3, 9}},
-    {ZOPTERAN_FIELD(DenwaYakanKaishiFun),     kFrame6, {2610, 1035,  375,  420}, "00",  2, Face::Window, false, {3, 10}},
-    {ZOPTERAN_FIELD(DenwaYakanSyuuryouJi),    kFrame6, {3465, 1035,  375,  420}, "23",  2, Face::Window, false, {3, 11, 12}},
-    {ZOPTERAN_FIELD(DenwaYakanSyuuryouFun),   kFrame6, {4050, 1035,  375,  420}, "00",  2, Face::Window, false, {3, 11, 13}},
-    {ZOPTERAN_FIELD(DenwaShinyaDai1),         kFrame6, { 540, 1530,  555,  405}, "240", 3, Face::Bold,   false, {4, 0, 7}},
-    {ZOPTERAN_FIELD(DenwaShinyaDai2),         kFrame6, {1125, 1530,  555,  405}, "120", 3, Face::Bold,   false, {4, 1, 7}},
-    {ZOPTERAN_FIELD(DenwaShinyaKaishiJi),     kFrame6, {1980, 1530,  375,  405}, "23",  2, Face::Window, false, {4, 14}},
-    {ZOPTERAN_FIELD(DenwaShinyaKaishiFun),    kFrame6, {2604, 1536,  375,  405}, "00",  2, Face::Window, false, {4, 15}},
-    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouJi),   kFrame6, {3465, 1530,  375,  405}, "08",  2, Face::Window, false, {4, 16, 17}},
-    {ZOPTERAN_FIELD(DenwaShinyaSyuuryouFun),  kFrame6, {4050, 1530,  375,  405}, "00",  2, Face::Window, false, {4, 16, 18}},
-    {ZOPTERAN_FIELD(HostYakanKaishiJi),       kFrame7, { 390,  585,  372,  408}, "03",  2, Face::Window, false, {0, 1}},
-    {ZOPTERAN_FIELD(HostYakanKaishiFun),      kFrame7, {1020,  564,  372,  408}, "00",  2, Face::Window, false, {0, 2}},
-    {ZOPTERAN_FIELD(HostYakanSyuuryouJi),     kFrame7, { 756, 1008,  372,  408}, "12",  2, Face::Window, false, {0, 3, 4}},
-    {ZOPTERAN_FIELD(HostYakanSyuuryouFun),    kFrame7, {1380, 1008,  372,  408}, "00",  2, Face::Window, false, {0, 3, 5}},
+    {ValueId::TeisokuHirumaRyoukin,    kFrame5, {1632,  288,  670,  408}, 3, Face::Window, false, {0, 1}},
+    {ValueId::TeisokuYakanRyoukin,     kFrame5, {3888,  288,  670,  408}, 3, Face::Window, false, {2, 3}},
+    {ValueId::HostKijyunByou_Tei,      kFrame5, {6144,  288,  670,  408}, 3, Face::Window, true, {4}},
+    {ValueId::TeisokuOverHead,         kFrame5, {1632,  816,  670,  408}, 3, Face::Bold,   false, {5, 6}},
+    {ValueId::TeisokuTensouSokudo,     kFrame5, {3888,  816,  670,  408}, 4, Face::Bold,   false, {7}},
+    {ValueId::KousokuHirumaRyoukin,    kFrame1, {1632,  288,  670,  408}, 3, Face::Window, false, {0, 1}},
+    {ValueId::KousokuYakanRyoukin,     kFrame1, {3888,  288,  670,  408}, 3, Face::Window, false, {2, 3}},
+    {ValueId::HostKijyunByou_Kou,      kFrame1, {6144,  252,  670,  408}, 3, Face::Window, true, {4}},
+    {ValueId::KousokuOverHead,         kFrame1, {1632,  816,  670,  408}, 3, Face::Bold,   false, {5, 6}},
+    {ValueId::KousokuTensouSokudo,     kFrame1, {3888,  816,  670,  408}, 4, Face::Bold,   false, {7}},
+    {ValueId::DenwaHirumaDai1,         kFrame6, { 540,  540,  555,  405}, 3, Face::Bold,   false, {2, 0, 5}},
+    {ValueId::DenwaHirumaDai2,         kFrame6, {1125,  540,  555,  405}, 3, Face::Bold,   false, {2, 1, 5}},
+    {ValueId::DenwaKijyunRyoukin,      kFrame6, {3915,  540,  510,  405}, 4, Face::Window, false, {8}},
+    {ValueId::DenwaYakanDai1,          kFrame6, { 540, 1035,  555,  420}, 3, Face::Bold,   false, {3, 0, 6}},
+    {ValueId::DenwaYakanDai2,          kFrame6, {1125, 1035,  555,  420}, 3, Face::Bold,   false, {3, 1, 6}},
+    {ValueId::DenwaYakanKaishiJi,      kFrame6, {1980, 1035,  375,  420}, 2, Face::Window, false, {3, 9}},
+    {ValueId::DenwaYakanKaishiFun,     kFrame6, {2610, 1035,  375,  420}, 2, Face::Window, false, {3, 10}},
+    {ValueId::DenwaYakanSyuuryouJi,    kFrame6, {3465, 1035,  375,  420}, 2, Face::Window, false, {3, 11, 12}},
+    {ValueId::DenwaYakanSyuuryouFun,   kFrame6, {4050, 1035,  375,  420}, 2, Face::Window, false, {3, 11, 13}},
+    {ValueId::DenwaShinyaDai1,         kFrame6, { 540, 1530,  555,  405}, 3, Face::Bold,   false, {4, 0, 7}},
+    {ValueId::DenwaShinyaDai2,         kFrame6, {1125, 1530,  555,  405}, 3, Face::Bold,   false, {4, 1, 7}},
+    {ValueId::DenwaShinyaKaishiJi,     kFrame6, {1980, 1530,  375,  405}, 2, Face::Window, false, {4, 14}},
+    {ValueId::DenwaShinyaKaishiFun,    kFrame6, {2604, 1536,  375,  405}, 2, Face::Window, false, {4, 15}},
+    {ValueId::DenwaShinyaSyuuryouJi,   kFrame6, {3465, 1530,  375,  405}, 2, Face::Window, false, {4, 16, 17}},
+    {ValueId::DenwaShinyaSyuuryouFun,  kFrame6, {4050, 1530,  375,  405}, 2, Face::Window, false, {4, 16, 18}},
+    {ValueId::HostYakanKaishiJi,       kFrame7, { 390,  585,  372,  408}, 2, Face::Window, false, {0, 1}},
+    {ValueId::HostYakanKaishiFun,      kFrame7, {1020,  564,  372,  408}, 2, Face::Window, false, {0, 2}},
+    {ValueId::HostYakanSyuuryouJi,     kFrame7, { 756, 1008,  372,  408}, 2, Face::Window, false, {0, 3, 4}},
+    {ValueId::HostYakanSyuuryouFun,    kFrame7, {1380, 1008,  372,  408}, 2, Face::Window, false, {0, 3, 5}},
 }};
-
-#undef ZOPTERAN_FIELD
 
 struct LabelRow {
   const char* caption;
@@ -202,8 +199,6 @@ constexpr std::array<ButtonRow, 3> kButtons{{
 
 constexpr int kClientWidth = 6975;
 constexpr int kClientHeight = 4890;
-constexpr int kInitialLeft = 60;
-constexpr int kInitialTop = 300;
 
 // A fixed tool window: a narrow title bar to move it by, and no boxes at
 // all, so 記憶 and 中止 are the only ways out.
@@ -213,6 +208,10 @@ constexpr Qt::WindowFlags kWindowFlags =
 // clang-format on
 
 // ---- building helpers -----------------------------------------------------
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QRect Pixels(const Box& box) {
   return TwipsRect(box.left, box.top, box.width, box.height);
@@ -311,10 +310,10 @@ QString FieldName(const FieldRow& row) {
 
 // ---- the window -------------------------------------------------------------
 
-// Sizing a caption means laying it out in its face. The window is built at
-// start-up but first shown much later, if at all, so that work waits for the
-// first showing (the polish would not do: showing the main window polishes
-// this window as its child).
+// Sizing a caption means laying it out in its face, which waits for the
+// first showing: a window made and never shown (as in the layout tests) pays
+// nothing for it, and the polish would come too early (showing the main
+// window polishes this window as its child).
 bool SetteiWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && !toSize_.empty()) {
     for (const SizedLabel& sized : toSize_) {
@@ -345,8 +344,8 @@ void SetteiWindow::build() {
   // the grey and on the white fields alike.
   UseDesignPalette(this, kGrey);
   setAutoFillBackground(true);
-  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
-  move(TwipsToPixels(kInitialLeft), TwipsToPixels(kInitialTop));
+  setFixedSize(designSize());
+  move(DesignEdgePixels(ValueId::SetteiLeft), DesignEdgePixels(ValueId::SetteiTop));
 
   auto* frameStyle = new FrameCaptionStyle;
   frameStyle->setParent(this);
@@ -388,10 +387,10 @@ void SetteiWindow::build() {
   };
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     const FieldRow& row = kFields[i];
-    auto* edit = new FieldEdit(QString::fromUtf8(row.name), row.maxLength, row.inputMethod,
-                               frames[row.frame]);
+    const calc::StoredValue& value = RowOf(row.id);
+    auto* edit = new FieldEdit(Utf8(value.key), row.maxLength, row.inputMethod, frames[row.frame]);
     edit->setFont(FontOf(row.face));  // before the text, which is laid out as it is set
-    edit->setText(QString::fromUtf8(row.text));
+    edit->setText(Utf8(value.designText));
     Paint(edit, QPalette::Base, QColor(Qt::white));
     edit->setGeometry(Pixels(row.box));
     fields_[i] = edit;
@@ -421,30 +420,11 @@ void SetteiWindow::build() {
 
 void SetteiWindow::wire() {
   for (FieldEdit* edit : fields_) {
-    connect(edit, &FieldEdit::enterPressed, this, &SetteiWindow::keepEdits);
+    connect(edit, &FieldEdit::enterPressed, this, &SetteiWindow::keepRequested);
   }
-  connect(kakikomi_, &QPushButton::clicked, this, &SetteiWindow::keepEdits);
-  connect(modoru_, &QPushButton::clicked, this, &SetteiWindow::discardEdits);
+  connect(kakikomi_, &QPushButton::clicked, this, &SetteiWindow::keepRequested);
+  connect(modoru_, &QPushButton::clicked, this, &SetteiWindow::discardRequested);
   connect(help_, &QPushButton::clicked, this, [this]() { emit helpRequested(kHelpContents); });
-}
-
-void SetteiWindow::setStoreActions(std::function<void()> save, std::function<void()> load) {
-  save_ = std::move(save);
-  load_ = std::move(load);
-}
-
-// 記憶: the edits go to the settings file as they stand.
-void SetteiWindow::keepEdits() {
-  if (save_) save_();
-  done(QDialog::Accepted);
-}
-
-// 中止: the file still holds what the fields held when the window opened, so
-// reading it back restores them; the save then rewrites that same state.
-void SetteiWindow::discardEdits() {
-  if (load_) load_();
-  if (save_) save_();
-  done(QDialog::Rejected);
 }
 
 // Frames by their captions (whatever draws them), fields by the captions
@@ -458,19 +438,32 @@ void SetteiWindow::nameForScreenReaders() {
     fields_[i]->setAccessibleName(FieldName(kFields[i]));
 }
 
-calc::TariffSettings SetteiWindow::tariffSnapshot() const {
-  TariffSettings snapshot;
+void SetteiWindow::showValues(const settings::ValueStore& store) {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    snapshot.*(kFields[i].member) = fields_[i]->text().toStdString();
+    fields_[i]->setText(FieldTextOf(store.text(kFields[i].id)));
   }
-  return snapshot;
+}
+
+void SetteiWindow::takeValues(settings::ValueStore& store) const {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    store.setText(kFields[i].id, fields_[i]->text().toStdString());
+  }
+}
+
+FieldEdit* SetteiWindow::field(ValueId id) const {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (kFields[i].id == id) return fields_[i];
+  }
+  return nullptr;
 }
 
 FieldEdit* SetteiWindow::field(std::string_view key) const {
-  for (std::size_t i = 0; i < kFields.size(); ++i) {
-    if (key == kFields[i].name) return fields_[i];
-  }
-  return nullptr;
+  const calc::StoredValue* value = calc::FindStoredValue(calc::ValueWindow::Settei, key);
+  return value && value->kind == calc::ValueKind::Text ? field(value->id) : nullptr;
+}
+
+QSize SetteiWindow::designSize() {
+  return TwipsSize(kClientWidth, kClientHeight);
 }
 
 }  // namespace zopteran::ui

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 #include <array>
-#include <functional>
 #include <string_view>
 #include <vector>
 
-#include "calc/tariff_settings.h"
+#include "calc/stored_values.h"
+#include "settings/value_store.h"
 #include "ui/button_only_dialog.h"
 #include "ui/field_edit.h"
 
@@ -21,28 +21,35 @@ struct SizedLabel {
   bool toCaption;
 };
 
-// The settings window `Settei`: the 29 tariff fields, which are the live
-// store of the tariffs for the whole run, and the buttons ？, 中止 and 記憶.
-// It is created once, hidden, and only ever hidden again afterwards: Esc and
-// close requests are refused, so the fields never lose their texts.
+// The settings window `Settei`: the 29 tariff fields and the buttons ？, 中止
+// and 記憶. It shows the tariffs of a ValueStore and hands the edits back to
+// it when told; what the buttons do is for its owner to decide: the window
+// only says which was pressed. Esc and close requests are refused, so the
+// window is only ever hidden by its owner.
 class SetteiWindow : public ButtonOnlyDialog {
   Q_OBJECT
 
  public:
   static constexpr int kFieldCount = 29;
 
+  // The fields hold the design texts; the window stands at the top-left
+  // corner of its owner's screen until it is moved.
   explicit SetteiWindow(QWidget* parent = nullptr);
 
-  // The 29 texts as the fields hold them now.
-  calc::TariffSettings tariffSnapshot() const;
+  // The store's 29 tariffs into the fields, and the fields' texts into it.
+  void showValues(const settings::ValueStore& store);
+  void takeValues(settings::ValueStore& store) const;
 
-  // The field of a settings key ("TeisokuHirumaRyoukin"), nullptr if unknown.
+  // The field of a tariff, nullptr for an id or key that is no tariff.
+  FieldEdit* field(calc::ValueId id) const;
   FieldEdit* field(std::string_view key) const;
 
-  // 記憶 (or Enter in a field): save(); hide.  中止: load(); save(); hide.
-  void setStoreActions(std::function<void()> save, std::function<void()> load);
+  // The size of the window's client area, made or not.
+  static QSize designSize();
 
  signals:
+  void keepRequested();     // 記憶, or Enter in a field
+  void discardRequested();  // 中止
   void helpRequested(int context);
 
  protected:
@@ -52,15 +59,11 @@ class SetteiWindow : public ButtonOnlyDialog {
   void build();
   void wire();
   void nameForScreenReaders();
-  void keepEdits();
-  void discardEdits();
 
   std::array<FieldEdit*, kFieldCount> fields_{};
   QPushButton* help_ = nullptr;
   QPushButton* modoru_ = nullptr;
   QPushButton* kakikomi_ = nullptr;
-  std::function<void()> save_;
-  std::function<void()> load_;
   std::vector<SizedLabel> toSize_;  // captions sized at the first polish
 };
 

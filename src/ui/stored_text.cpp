@@ -50,4 +50,13 @@ QString TextFromStoredBytes(std::string_view stored) {
   return FromCp932(bytes);
 }
 
+QString FieldTextOf(std::string_view utf8) {
+  QStringDecoder decoder(QStringConverter::Utf8, kFlags);
+  return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string ShownStoredText(const std::string& bytes) {
+  return TextFromStoredBytes(bytes).toStdString();
+}
+
 }  // namespace zopteran::ui

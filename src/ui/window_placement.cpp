@@ -71,4 +71,9 @@ bool KeepReachable(QWidget& window, const QList<QRect>& screens) {
   return true;
 }
 
+QPoint ReachablePositionBeforeMade(const QList<QRect>& screens, QPoint stored, QSize size) {
+  return ReachablePosition(screens, QRect(stored, size),
+                           QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
 }  // namespace zopteran::ui

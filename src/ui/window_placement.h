@@ -30,4 +30,9 @@ QList<QRect> AvailableScreenAreas();
 // leaves alone is not touched at all. Returns whether it moved.
 bool KeepReachable(QWidget& window, const QList<QRect>& screens);
 
+// Where ReachablePosition puts a window not made yet, stored at `stored`
+// with a client area of `size`: the style's title bar stands in for the
+// frame the window manager will add, as for a made window not yet shown.
+QPoint ReachablePositionBeforeMade(const QList<QRect>& screens, QPoint stored, QSize size);
+
 }  // namespace zopteran::ui

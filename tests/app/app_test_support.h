@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,7 +92,21 @@ class AppTest : public ui::testing::UiTest {
   }
 
   ui::MainWindow& main() const { return app_->mainWindow(); }
-  ui::SetteiWindow& settei() const { return app_->setteiWindow(); }
+  // The settings window, made at the first 設定.
+  ui::SetteiWindow& settei() const {
+    EXPECT_NE(app_->setteiWindow(), nullptr) << "the settings window was never shown";
+    return *app_->setteiWindow();
+  }
+  // 設定: `inside` runs in the open settings window, then `button` is clicked.
+  void inSettingsWindow(const std::function<void(ui::SetteiWindow&)>& inside,
+                        const char* button = "kakikomi") {
+    ui::testing::AnswerNextModal([&](QWidget* modal) {
+      inside(settei());
+      QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    main().findChild<QAction*>("Settei_Menu")->trigger();
+  }
+
   QString result(const char* label) const {
     return main().findChild<QLabel*>(QString::fromUtf8(label))->text();
   }

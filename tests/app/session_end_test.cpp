@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <csignal>
@@ -135,13 +136,13 @@ TEST_P(EachModalWindow, IsPutAwayAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, EachModalWindow,
-    ::testing::Values(OpenWindow{"About", "About",
-                                 [](SessionEndTest&, Application& app) { app.showAbout(); }},
-                      OpenWindow{"ErrForm", "ErrForm",
-                                 [](SessionEndTest&, Application& app) {
-                                   app.setteiWindow().field("TeisokuTensouSokudo")->setText("0");
-                                   app.mainWindow().findChild<QAction*>("Jikko_Menu")->trigger();
-                                 }}),
+    ::testing::Values(
+        OpenWindow{"About", "About", [](SessionEndTest&, Application& app) { app.showAbout(); }},
+        OpenWindow{"ErrForm", "ErrForm",
+                   [](SessionEndTest&, Application& app) {
+                     app.mainWindow().findChild<QLineEdit*>("FileSize")->setText("abc");
+                     app.mainWindow().findChild<QAction*>("Jikko_Menu")->trigger();
+                   }}),
     zopteran::testing::RowName());
 
 // A save that fails at the session's end is told in one line on standard

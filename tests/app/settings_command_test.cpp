@@ -31,8 +31,9 @@ TEST_P(SettingsCommandTest, KeepsOrDiscardsTheEditsThenCalculates) {
   startApp();
   const Visit& visit = GetParam();
   ASSERT_EQ(result("MoneyTei"), "1100");
-  const QPoint openedAt = settei().pos();
+  QPoint openedAt;
   ui::testing::AnswerNextModal([&](QWidget* modal) {
+    openedAt = settei().pos();
     // The file was written before the window opened.
     EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "10");
     if (visit.removeFileWhileOpen) QFile::remove(iniPath());

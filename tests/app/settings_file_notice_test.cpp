@@ -189,10 +189,10 @@ class OddSettingsFile : public AppTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
     QApplication::setActiveWindow(&main());
     EXPECT_EQ(messages_, 1);
-    EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "10") << "design values";
 
     expectMessage("設定ファイルを保存できませんでした。", [this] {
-      ui::testing::AnswerNextModal([](QWidget* modal) {
+      ui::testing::AnswerNextModal([this](QWidget* modal) {
+        EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "10") << "design values";
         QTest::mouseClick(modal->findChild<QPushButton*>("kakikomi"), Qt::LeftButton);
       });
     });

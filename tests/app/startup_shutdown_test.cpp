@@ -24,7 +24,7 @@ TEST_F(AppTest, FirstStartCreatesTheFileAndShowsTheResultsOfMidnight) {
   EXPECT_EQ(result("MoneyKou"), "35");
   EXPECT_TRUE(main().isVisible());
   EXPECT_EQ(main().pos(), QPoint(114, 309));
-  EXPECT_FALSE(settei().isVisible());
+  EXPECT_EQ(app_->setteiWindow(), nullptr) << "made at its first showing";
   EXPECT_EQ(app_->helpFile(), folder() + "/ZOPTERAN.HLP");
 }
 
@@ -35,11 +35,12 @@ TEST_F(AppTest, StoredValuesAndPositionsReachBothWindowsBeforeTheFirstCalculatio
       "[SETTEI]\nTop=600\nLeft=900\n");
   startApp();
   EXPECT_EQ(main().pos(), QPoint(200, 100));
-  EXPECT_EQ(settei().pos(), QPoint(60, 40));
   // 1000 KB at 14:30 with the initial tariffs.
   EXPECT_EQ(result("JikanTei"), "82.1");
   EXPECT_EQ(result("MoneyTei"), "1100");
   EXPECT_EQ(result("MoneyKou"), "655");
+  // The settings window, made later, opens where the file put it.
+  inSettingsWindow([](ui::SetteiWindow& settei) { EXPECT_EQ(settei.pos(), QPoint(60, 40)); });
 }
 
 // The first results are those of the time the clock labels show, not those
@@ -92,14 +93,30 @@ TEST_F(AppTest, WindowsStoredOutOfReachComeBackOntoTheScreenAndAreSavedThere) {
   startApp();
   EXPECT_TRUE(TitleBarReachable(main())) << main().pos().y();
   EXPECT_EQ(main().pos().x(), 114);  // the left edge was fine and stays
-  EXPECT_TRUE(TitleBarReachable(settei())) << settei().pos().x() << ", " << settei().pos().y();
   const QPoint mainAt = main().pos();
-  const QPoint setteiAt = settei().pos();
+  QPoint setteiAt;
+  inSettingsWindow([&](ui::SetteiWindow& settei) {
+    EXPECT_TRUE(TitleBarReachable(settei)) << settei.pos().x() << ", " << settei.pos().y();
+    setteiAt = settei.pos();
+  });
   main().close();
   EXPECT_EQ(iniValue("RYOUKIN", "Top").toInt(), mainAt.y() * 15);
   EXPECT_EQ(iniValue("RYOUKIN", "Left"), "1710");
   EXPECT_EQ(iniValue("SETTEI", "Top").toInt(), setteiAt.y() * 15);
   EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), setteiAt.x() * 15);
+}
+
+// A settings window never opened in the run is brought back all the same:
+// the next run opens it where the user can reach it.
+TEST_F(AppTest, SettingsWindowStoredOutOfReachIsSavedOnTheScreenWithoutBeingOpened) {
+  writeIni("[SETTEI]\nTop=-60000\nLeft=99999\n");
+  startApp();
+  main().close();
+  EXPECT_EQ(app_->setteiWindow(), nullptr);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint saved(iniValue("SETTEI", "Left").toInt() / 15,
+                     iniValue("SETTEI", "Top").toInt() / 15);
+  EXPECT_TRUE(screen.contains(QRect(saved, QSize(40, 10)))) << saved.x() << ", " << saved.y();
 }
 
 // Partly off the screen, with enough of the title bar left to drag it back
@@ -113,7 +130,6 @@ TEST_F(AppTest, WindowsWhoseTitleBarCanBeReachedKeepTheirStoredPositions) {
   writeIni("[RYOUKIN]\nTop=" + top + "\nLeft=" + left + "\n[SETTEI]\nTop=-60\nLeft=600\n");
   startApp();
   EXPECT_EQ(main().pos(), mainAt);
-  EXPECT_EQ(settei().pos(), QPoint(40, -4));
   main().close();
   EXPECT_EQ(iniValue("RYOUKIN", "Top"), top);
   EXPECT_EQ(iniValue("RYOUKIN", "Left"), left);
@@ -146,8 +162,10 @@ TEST_F(AppTest, AnOptionKeyThatIsNoBooleanKeepsItsControlAndTheRestStillLoads) {
   startApp();
   EXPECT_EQ(mainField("FileSize")->text(), "77");
   EXPECT_FALSE(main().findChild<QRadioButton*>("UnitOption(0)")->isChecked());
-  EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "11");
-  EXPECT_EQ(settei().field("HostYakanSyuuryouFun")->text(), "30");
+  inSettingsWindow([](ui::SetteiWindow& settei) {
+    EXPECT_EQ(settei.field("TeisokuHirumaRyoukin")->text(), "11");
+    EXPECT_EQ(settei.field("HostYakanSyuuryouFun")->text(), "30");
+  });
   main().close();
   EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "11");
   EXPECT_EQ(iniValue("RYOUKIN", "UnitOption(0)"), "False");
@@ -161,9 +179,10 @@ class EndingTest : public AppTest {
     QDir().mkpath(programFolder_);
     quits_ = 0;
     startApp();
+    inSettingsWindow(
+        [](ui::SetteiWindow& settei) { settei.field("DenwaKijyunRyoukin")->setText("12"); });
     mainField("FileSize")->setText("4321");
     main().move(150, 120);
-    settei().field("DenwaKijyunRyoukin")->setText("12");
     if (byQuitMenu) {
       main().findChild<QAction*>("Quit_Menu")->trigger();
     } else {

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "fake_windows.h"
 #include "row_name.h"
 #include "settings/settings_store.h"
+#include "stored_values_support.h"
 #include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
+
+using calc::ValueId;
 
 using zopteran::testing::ReadBytes;
 using zopteran::testing::TempDir;
@@ -38,7 +40,7 @@ std::vector<std::string> StoredLines() {
     } else if (key == "UnitOption(1)") {
       line = "UnitOption(1)=False";
     } else if (!key.empty() && key.find("Option") == std::string::npos) {
-      line.insert(eq + 1, "7");  // Top=71200, TeisokuHirumaRyoukin=710, ...
+      line.insert(eq + 1, "7");  // Top=74635, TeisokuHirumaRyoukin=710, ...
     }
     lines.push_back(line);
   }
@@ -71,15 +73,15 @@ class LineEnds : public ::testing::TestWithParam<EndingCase> {
 TEST_P(LineEnds, LoadReadsEveryStoredValue) {
   const std::string file = Joined(StoredLines(), GetParam().breaks);
   WriteBytes(iniPath(), file);
-  FakeWindows windows;
-  LoadSettings(windows, location());
-  EXPECT_TRUE(windows.options["UnitOption(0)"]);  // KB, as stored
-  EXPECT_FALSE(windows.options["UnitOption(1)"]);
-  EXPECT_EQ(windows.ryoukin.top, 71200.0f);
-  EXPECT_EQ(windows.settei.left, 73000.0f);
-  for (const auto& [key, text] : windows.texts) {
+  ValueStore store;
+  LoadSettings(store, location());
+  EXPECT_TRUE(store.chosen(ValueId::UnitOption0));  // KB, as stored
+  EXPECT_FALSE(store.chosen(ValueId::UnitOption1));
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), 74635.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiLeft), 760.0f);
+  for (const auto& [key, text] : TextsOf(store)) {
     SCOPED_TRACE(key);
-    const std::string design = FakeWindows().texts.at(key);
+    const std::string design = TextsOf(ValueStore()).at(key);
     EXPECT_EQ(text, key == "FileSize" ? "4096" : "7" + design);
   }
 }
@@ -87,19 +89,19 @@ TEST_P(LineEnds, LoadReadsEveryStoredValue) {
 TEST_P(LineEnds, SaveOfWhatWasLoadedKeepsEveryByte) {
   const std::string file = Joined(StoredLines(), GetParam().breaks);
   WriteBytes(iniPath(), file);
-  FakeWindows windows;
-  LoadSettings(windows, location());
-  SaveSettings(windows, location());
+  ValueStore store;
+  LoadSettings(store, location());
+  SaveSettings(store, location());
   EXPECT_EQ(ReadBytes(iniPath()), file);
 }
 
 TEST_P(LineEnds, ChangedTariffChangesOnlyItsValue) {
   std::vector<std::string> lines = StoredLines();
   WriteBytes(iniPath(), Joined(lines, GetParam().breaks));
-  FakeWindows windows;
-  LoadSettings(windows, location());
-  windows.texts["DenwaKijyunRyoukin"] = "12";
-  SaveSettings(windows, location());
+  ValueStore store;
+  LoadSettings(store, location());
+  store.setText(ValueId::DenwaKijyunRyoukin, "12");
+  SaveSettings(store, location());
   for (std::string& line : lines) {
     if (line.starts_with("DenwaKijyunRyoukin=")) line = "DenwaKijyunRyoukin=12";
   }

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "fake_windows.h"
 #include "row_name.h"
 #include "settings/ini_value.h"
-#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/value_conversion.h"
+#include "stored_values_support.h"
 #include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
+
+using calc::ValueId;
 
 using zopteran::testing::ReadBytes;
 using zopteran::testing::RunWherePermissionsHold;
@@ -28,50 +29,51 @@ class LoadSave : public ::testing::Test {
   SettingsLocation location() const { return SettingsLocation(dir.path(), dir.file("config")); }
 
   TempDir dir;
-  FakeWindows windows;
+  ValueStore store;
 };
 
 TEST_F(LoadSave, FirstStartCreatesFileFromDesignValues) {
-  const LoadReport report = LoadSettings(windows, location());
+  const LoadReport report = LoadSettings(store, location());
   EXPECT_TRUE(report.created);
   EXPECT_EQ(ReadBytes(iniPath()), kDesignFile);
   // Nothing was read: the windows stay where they were designed to be.
-  EXPECT_EQ(windows.ryoukin.top, 1200.0f);
-  EXPECT_EQ(windows.settei.left, 3000.0f);
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), 4635.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiLeft), 60.0f);
 }
 
 TEST_F(LoadSave, SaveThenLoadGivesBackEveryValue) {
-  windows.texts["FileSize"] = "12345678";
-  windows.texts["DenwaKijyunRyoukin"] = "\xE5\x8D\x81\xE5\x86\x86";  // 十円
-  windows.texts["HostYakanKaishiJi"] = "";
-  windows.setOptionChosen("UnitOption(0)", true);
-  windows.setOptionChosen("KousokuTelOption(1)", true);
-  windows.ryoukin = {-450.0f, 33.5f};
-  ASSERT_TRUE(SaveSettings(windows, location()));
+  store.setText(ValueId::FileSize, "12345678");
+  store.setText(ValueId::DenwaKijyunRyoukin, "\xE5\x8D\x81\xE5\x86\x86");  // 十円
+  store.setText(ValueId::HostYakanKaishiJi, "");
+  store.setChosen(ValueId::UnitOption0, true);
+  store.setChosen(ValueId::KousokuTelOption1, true);
+  store.setTwips(ValueId::RyoukinTop, -450.0f);
+  store.setTwips(ValueId::RyoukinLeft, 33.5f);
+  ASSERT_TRUE(SaveSettings(store, location()));
 
-  FakeWindows loaded;
+  ValueStore loaded;
   const LoadReport report = LoadSettings(loaded, location());
   EXPECT_FALSE(report.created);
   EXPECT_TRUE(report.skippedKeys.empty());
-  EXPECT_EQ(loaded.texts, windows.texts);
-  EXPECT_EQ(loaded.options, windows.options);
-  EXPECT_EQ(loaded.ryoukin.top, -450.0f);
-  EXPECT_EQ(loaded.ryoukin.left, 33.5f);
+  EXPECT_EQ(TextsOf(loaded), TextsOf(store));
+  EXPECT_EQ(OptionsOf(loaded), OptionsOf(store));
+  EXPECT_EQ(loaded.twips(ValueId::RyoukinTop), -450.0f);
+  EXPECT_EQ(loaded.twips(ValueId::RyoukinLeft), 33.5f);
 }
 
 TEST_F(LoadSave, EmptyFileGivesDefaultsAndTopLeftCorner) {
   WriteBytes(iniPath(), "");
-  windows.texts["FileSize"] = "77";
-  windows.setOptionChosen("UnitOption(0)", true);
-  const LoadReport report = LoadSettings(windows, location());
+  store.setText(ValueId::FileSize, "77");
+  store.setChosen(ValueId::UnitOption0, true);
+  const LoadReport report = LoadSettings(store, location());
   EXPECT_FALSE(report.created);
   EXPECT_TRUE(report.skippedKeys.empty());
-  EXPECT_EQ(windows.texts, FakeWindows().texts);
-  EXPECT_EQ(windows.options, FakeWindows().options);
-  EXPECT_EQ(windows.ryoukin.top, 0.0f);
-  EXPECT_EQ(windows.ryoukin.left, 0.0f);
-  EXPECT_EQ(windows.settei.top, 0.0f);
-  EXPECT_EQ(windows.settei.left, 0.0f);
+  EXPECT_EQ(TextsOf(store), TextsOf(ValueStore()));
+  EXPECT_EQ(OptionsOf(store), OptionsOf(ValueStore()));
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), 0.0f);
+  EXPECT_EQ(store.twips(ValueId::RyoukinLeft), 0.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiTop), 0.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiLeft), 0.0f);
   EXPECT_EQ(ReadBytes(iniPath()), "");  // a load never writes an existing file
 }
 
@@ -79,16 +81,16 @@ TEST_F(LoadSave, MissingRyoukinSectionTakesItsDefaults) {
   std::string file = kDesignFile;
   file = file.substr(file.find("[SETTEI]"));
   file.replace(file.find("DenwaHirumaDai1=180"), 19, "DenwaHirumaDai1=200");
-  file.replace(file.find("Top=1800"), 8, "Top=600");
+  file.replace(file.find("Top=300"), 7, "Top=600");
   WriteBytes(iniPath(), file);
-  windows.texts["FileSize"] = "5";
-  LoadSettings(windows, location());
-  EXPECT_EQ(windows.texts["FileSize"], "0");
-  EXPECT_EQ(windows.ryoukin.top, 0.0f);
-  EXPECT_EQ(windows.ryoukin.left, 0.0f);
-  EXPECT_EQ(windows.texts["DenwaHirumaDai1"], "200");
-  EXPECT_EQ(windows.settei.top, 600.0f);
-  EXPECT_EQ(windows.settei.left, 3000.0f);
+  store.setText(ValueId::FileSize, "5");
+  LoadSettings(store, location());
+  EXPECT_EQ(store.text(ValueId::FileSize), "0");
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), 0.0f);
+  EXPECT_EQ(store.twips(ValueId::RyoukinLeft), 0.0f);
+  EXPECT_EQ(store.text(ValueId::DenwaHirumaDai1), "200");
+  EXPECT_EQ(store.twips(ValueId::SetteiTop), 600.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiLeft), 60.0f);
 }
 
 TEST_F(LoadSave, StoredTextsArriveCutToNineCharacters) {
@@ -96,10 +98,10 @@ TEST_F(LoadSave, StoredTextsArriveCutToNineCharacters) {
              "[RYOUKIN]\nTop=1234567890\nFileSize=1234567890\n"
              "[SETTEI]\nDenwaKijyunRyoukin=\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B"
              "\xE4\xBA\x94\xE5\x85\xAD\xE4\xB8\x83\xE5\x85\xAB\xE4\xB9\x9D\xE5\x8D\x81\n");
-  LoadSettings(windows, location());
-  EXPECT_EQ(windows.texts["FileSize"], "123456789");
-  EXPECT_EQ(windows.ryoukin.top, 123456789.0f);
-  EXPECT_EQ(windows.texts["DenwaKijyunRyoukin"],
+  LoadSettings(store, location());
+  EXPECT_EQ(store.text(ValueId::FileSize), "123456789");
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), 123456789.0f);
+  EXPECT_EQ(store.text(ValueId::DenwaKijyunRyoukin),
             "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD\xE4\xB8\x83"
             "\xE5\x85\xAB\xE4\xB9\x9D");
 }
@@ -119,13 +121,13 @@ class LoadOption : public LoadSave, public ::testing::WithParamInterface<OptionC
 TEST_P(LoadOption, SetsButtonOrSkipsIt) {
   const OptionCase& c = GetParam();
   WriteBytes(iniPath(), "[RYOUKIN]\nUnitOption(0)=" + c.stored + "\nUnitOption(1)=False\n");
-  windows.options["UnitOption(0)"] = false;
-  windows.options["UnitOption(1)"] = false;
-  const LoadReport report = LoadSettings(windows, location());
+  store.setChosen(ValueId::UnitOption0, false);
+  store.setChosen(ValueId::UnitOption1, false);
+  const LoadReport report = LoadSettings(store, location());
   EXPECT_EQ(report.skippedKeys, c.skipped ? std::vector<std::string>{"RYOUKIN.UnitOption(0)"}
                                           : std::vector<std::string>{});
-  EXPECT_EQ(windows.options["UnitOption(0)"], c.chosen);
-  EXPECT_FALSE(windows.options["UnitOption(1)"]);
+  EXPECT_EQ(store.chosen(ValueId::UnitOption0), c.chosen);
+  EXPECT_FALSE(store.chosen(ValueId::UnitOption1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LoadOption,
@@ -157,9 +159,9 @@ class LoadPosition : public LoadSave, public ::testing::WithParamInterface<Posit
 TEST_P(LoadPosition, MovesWindowOrSkipsIt) {
   const PositionCase& c = GetParam();
   WriteBytes(iniPath(), "[RYOUKIN]\nTop=" + c.stored + "\nLeft=45\n");
-  const LoadReport report = LoadSettings(windows, location());
-  EXPECT_EQ(windows.ryoukin.top, c.top);
-  EXPECT_EQ(windows.ryoukin.left, 45.0f);  // the load goes on after a failure
+  const LoadReport report = LoadSettings(store, location());
+  EXPECT_EQ(store.twips(ValueId::RyoukinTop), c.top);
+  EXPECT_EQ(store.twips(ValueId::RyoukinLeft), 45.0f);  // the load goes on after a failure
   EXPECT_EQ(report.skippedKeys,
             c.skipped ? std::vector<std::string>{"RYOUKIN.Top"} : std::vector<std::string>{});
 }
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LoadPosition,
                                            PositionCase{"Letters", "abc", false, 0.0f},
                                            PositionCase{"Empty", "", false, 0.0f},
                                            PositionCase{"Blanks", "\"   \"", false, 0.0f},
-                                           PositionCase{"BeyondFloat", "1E39", true, 1200.0f}),
+                                           PositionCase{"BeyondFloat", "1E39", true, 4635.0f}),
                          zopteran::testing::RowName());
 
 // Both keys of one option group; button 0 is set before button 1, and only
@@ -192,9 +194,9 @@ TEST_P(LoadGroup, EndsWithTheButtonsTheKeysLeave) {
   const GroupCase& c = GetParam();
   WriteBytes(iniPath(), std::string("[RYOUKIN]\nTeisokuTelOption(0)=") + c.stored0 +
                             "\nTeisokuTelOption(1)=" + c.stored1 + "\n");
-  LoadSettings(windows, location());
-  EXPECT_EQ(windows.options["TeisokuTelOption(0)"], c.chosen0);
-  EXPECT_EQ(windows.options["TeisokuTelOption(1)"], c.chosen1);
+  LoadSettings(store, location());
+  EXPECT_EQ(store.chosen(ValueId::TeisokuTelOption0), c.chosen0);
+  EXPECT_EQ(store.chosen(ValueId::TeisokuTelOption1), c.chosen1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,18 +212,18 @@ TEST_F(LoadSave, BadValueNoLongerEndsTheLoad) {
   file.replace(file.find("UnitOption(0)=False"), 19, "UnitOption(0)=yes");
   file.replace(file.find("FileSize=0"), 10, "FileSize=64");
   file.replace(file.find("KousokuHirumaRyoukin=25"), 23, "KousokuHirumaRyoukin=31");
-  file.replace(file.find("Top=1800"), 8, "Top=1E40");
+  file.replace(file.find("Top=300"), 7, "Top=1E40");
   WriteBytes(iniPath(), file);
-  windows.setOptionChosen("UnitOption(0)", true);
-  const LoadReport report = LoadSettings(windows, location());
+  store.setChosen(ValueId::UnitOption0, true);
+  const LoadReport report = LoadSettings(store, location());
   EXPECT_EQ(report.skippedKeys, (std::vector<std::string>{"RYOUKIN.UnitOption(0)", "SETTEI.Top"}));
-  EXPECT_EQ(windows.texts["FileSize"], "64");
-  EXPECT_FALSE(windows.options["UnitOption(0)"]);  // cleared by UnitOption(1)=True after it
-  EXPECT_EQ(windows.texts["KousokuHirumaRyoukin"], "31");
-  EXPECT_EQ(windows.settei.top, 1800.0f);
-  EXPECT_EQ(windows.settei.left, 3000.0f);
+  EXPECT_EQ(store.text(ValueId::FileSize), "64");
+  EXPECT_FALSE(store.chosen(ValueId::UnitOption0));  // cleared by UnitOption(1)=True after it
+  EXPECT_EQ(store.text(ValueId::KousokuHirumaRyoukin), "31");
+  EXPECT_EQ(store.twips(ValueId::SetteiTop), 300.0f);
+  EXPECT_EQ(store.twips(ValueId::SetteiLeft), 60.0f);
   // And the next save keeps the stored tariffs.
-  ASSERT_TRUE(SaveSettings(windows, location()));
+  ASSERT_TRUE(SaveSettings(store, location()));
   EXPECT_NE(ReadBytes(iniPath()).find("KousokuHirumaRyoukin=31\n"), std::string::npos);
 }
 
@@ -235,68 +237,71 @@ TEST_F(LoadSave, ForeignLinesSurviveSaves) {
       "; trailing comment\r\n";
   WriteBytes(iniPath(), head);
   for (int i = 0; i < 3; ++i) {
-    windows.texts["FileSize"] = std::to_string(100 + i);
-    ASSERT_TRUE(SaveSettings(windows, location()));
+    store.setText(ValueId::FileSize, std::to_string(100 + i));
+    ASSERT_TRUE(SaveSettings(store, location()));
   }
   const std::string after = ReadBytes(iniPath());
   EXPECT_TRUE(after.starts_with(
       "; written by hand\r\n[Extra]\r\nfoo = bar\r\n\r\n[ryoukin]\r\n  fileSIZE =102\r\n"
-      "Unknown=\xFF\xFE not UTF-8\r\nTop=1200\r\n"))
+      "Unknown=\xFF\xFE not UTF-8\r\nTop=4635\r\n"))
       << after;
   EXPECT_NE(after.find("HostYakanSyuuryouFun=00\r\n"), std::string::npos);
   EXPECT_NE(after.find("\r\n; trailing comment\r\n[SETTEI]\r\n"), std::string::npos) << after;
-  FakeWindows loaded;
+  ValueStore loaded;
   const LoadReport report = LoadSettings(loaded, location());
   EXPECT_TRUE(report.skippedKeys.empty());
-  EXPECT_EQ(loaded.texts, windows.texts);
-  EXPECT_EQ(loaded.options, windows.options);
+  EXPECT_EQ(TextsOf(loaded), TextsOf(store));
+  EXPECT_EQ(OptionsOf(loaded), OptionsOf(store));
 }
 
 TEST_F(LoadSave, OneSaveEqualsFortyFourSingleWrites) {
-  windows.texts["FileSize"] = " 12";
-  windows.texts["DefTimeJi"] = "\xE5\x8D\x81";
-  windows.ryoukin = {-15.0f, 7.25f};
-  windows.setOptionChosen("JikokuOption(1)", true);
+  store.setText(ValueId::FileSize, " 12");
+  store.setText(ValueId::DefTimeJi, "\xE5\x8D\x81");
+  store.setTwips(ValueId::RyoukinTop, -15.0f);
+  store.setTwips(ValueId::RyoukinLeft, 7.25f);
+  store.setChosen(ValueId::JikokuOption1, true);
   const std::string start = "[SETTEI]\nKousokuOverHead=1\n; x\n[Other]\nk=v";
   WriteBytes(iniPath(), start);
   const std::string single = dir.file("single.ini");
   WriteBytes(single, start);
 
-  ASSERT_TRUE(SaveSettings(windows, location()));
-  for (const SettingsKey& k : kSettingsKeys) {
+  ASSERT_TRUE(SaveSettings(store, location()));
+  for (const calc::StoredValue& row : calc::kStoredValues) {
     std::string value;
-    switch (k.kind) {
-      case ValueKind::Text:
-        value = windows.fieldText(k.key);
+    switch (row.kind) {
+      case calc::ValueKind::Text:
+        value = store.text(row.id);
         break;
-      case ValueKind::Option:
-        value = OptionText(windows.optionChosen(k.key));
+      case calc::ValueKind::Option:
+        value = OptionText(store.chosen(row.id));
         break;
-      case ValueKind::Position:
-        value = PositionText(k.key == "Top" ? windows.windowTop(k.window)
-                                            : windows.windowLeft(k.window));
+      case calc::ValueKind::Position:
+        value = PositionText(store.twips(row.id));
         break;
+      case calc::ValueKind::Clock:
+        continue;  // not stored
     }
-    ASSERT_TRUE(WriteIniValue(single, k.section, k.key, value));
+    ASSERT_TRUE(WriteIniValue(single, row.section(), row.key, value));
   }
   EXPECT_EQ(ReadBytes(iniPath()), ReadBytes(single));
 }
 
 TEST_F(LoadSave, CancelAfterFileWasRemovedKeepsTheEdits) {
-  ASSERT_TRUE(SaveSettings(windows, location()));  // as the settings command does
-  windows.texts["DenwaShinyaDai1"] = "300";        // edited in the open window
-  windows.settei = {50.0f, 60.0f};
+  ASSERT_TRUE(SaveSettings(store, location()));    // as the settings command does
+  store.setText(ValueId::DenwaShinyaDai1, "300");  // edited in the open window
+  store.setTwips(ValueId::SetteiTop, 50.0f);
+  store.setTwips(ValueId::SetteiLeft, 60.0f);
   std::filesystem::remove(iniPath());
 
   // 中止: load, then save.
-  const LoadReport report = LoadSettings(windows, location());
+  const LoadReport report = LoadSettings(store, location());
   EXPECT_TRUE(report.created);
-  ASSERT_TRUE(SaveSettings(windows, location()));
-  EXPECT_EQ(windows.texts["DenwaShinyaDai1"], "300");
-  FakeWindows next;
+  ASSERT_TRUE(SaveSettings(store, location()));
+  EXPECT_EQ(store.text(ValueId::DenwaShinyaDai1), "300");
+  ValueStore next;
   LoadSettings(next, location());
-  EXPECT_EQ(next.texts["DenwaShinyaDai1"], "300");
-  EXPECT_EQ(next.settei.top, 50.0f);
+  EXPECT_EQ(next.text(ValueId::DenwaShinyaDai1), "300");
+  EXPECT_EQ(next.twips(ValueId::SetteiTop), 50.0f);
 }
 
 TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
@@ -305,12 +310,12 @@ TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
     const std::string path = own.file("ZOPTERAN.INI");
     WriteBytes(path, "[RYOUKIN]\nFileSize=9\n");
     ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-    FakeWindows shown;
-    shown.texts["FileSize"] = "5";
+    ValueStore shown;
+    shown.setText(ValueId::FileSize, "5");
     const LoadReport report = LoadSettings(shown, SettingsLocation(own.path(), own.file("c")));
     EXPECT_TRUE(report.unreadable);
     EXPECT_FALSE(report.created);
-    EXPECT_EQ(shown.texts["FileSize"], "5");
+    EXPECT_EQ(shown.text(ValueId::FileSize), "5");
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(path), "[RYOUKIN]\nFileSize=9\n");
   });

@@ -21,14 +21,16 @@
 #include <string>
 #include <thread>
 
-#include "fake_windows.h"
 #include "platform/private_profile.h"
 #include "row_name.h"
 #include "settings/settings_store.h"
+#include "stored_values_support.h"
 #include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
+
+using calc::ValueId;
 
 using zopteran::testing::ReadBytes;
 using zopteran::testing::RunWherePermissionsHold;
@@ -38,13 +40,14 @@ using zopteran::testing::WriteBytes;
 // Three window states whose files differ in length and in many lines. One
 // field holds a long text so that writing a file takes many system calls and
 // a kill can land in the middle of one.
-FakeWindows State(std::size_t i) {
-  FakeWindows w;
-  w.texts["FileSize"] = std::string(300000 + 100000 * i, static_cast<char>('1' + i));
-  w.texts["DenwaKijyunRyoukin"] = std::to_string(10 * (i + 1));
-  w.texts["HostYakanSyuuryouFun"] = i == 2 ? "" : "30";
-  w.ryoukin = {100.0f * static_cast<float>(i), -5.5f * static_cast<float>(i)};
-  w.setOptionChosen(i % 2 ? "UnitOption(0)" : "UnitOption(1)", true);
+ValueStore State(std::size_t i) {
+  ValueStore w;
+  w.setText(ValueId::FileSize, std::string(300000 + 100000 * i, static_cast<char>('1' + i)));
+  w.setText(ValueId::DenwaKijyunRyoukin, std::to_string(10 * (i + 1)));
+  w.setText(ValueId::HostYakanSyuuryouFun, i == 2 ? "" : "30");
+  w.setTwips(ValueId::RyoukinTop, 100.0f * static_cast<float>(i));
+  w.setTwips(ValueId::RyoukinLeft, -5.5f * static_cast<float>(i));
+  w.setChosen(i % 2 ? ValueId::UnitOption0 : ValueId::UnitOption1, true);
   return w;
 }
 
@@ -181,10 +184,10 @@ TEST(SaveFaults, ReadOnlyFileInWritableFolderStaysAsItWas) {
 }
 
 // A small file, then one that needs more room on the disk than it had.
-FakeWindows Small(std::size_t i) {
-  FakeWindows w;
-  w.texts["FileSize"] = i == 0 ? "123" : std::string(20000, '9');
-  w.texts["DenwaKijyunRyoukin"] = i == 0 ? "10" : "12";
+ValueStore Small(std::size_t i) {
+  ValueStore w;
+  w.setText(ValueId::FileSize, i == 0 ? "123" : std::string(20000, '9'));
+  w.setText(ValueId::DenwaKijyunRyoukin, i == 0 ? "10" : "12");
   return w;
 }
 

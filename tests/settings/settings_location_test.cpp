@@ -5,13 +5,15 @@
 #include <ostream>
 #include <string>
 
-#include "fake_windows.h"
 #include "row_name.h"
 #include "settings/settings_store.h"
+#include "stored_values_support.h"
 #include "test_files.h"
 
 namespace zopteran::settings {
 namespace {
+
+using calc::ValueId;
 
 using zopteran::testing::ReadBytes;
 using zopteran::testing::RunWherePermissionsHold;
@@ -42,8 +44,8 @@ TEST(SettingsLocation, WritableProgramFolderKeepsTheFile) {
   Folders f;
   EXPECT_EQ(f.location.loadPath(), f.appFile);
   EXPECT_EQ(f.location.savePath(), f.appFile);
-  FakeWindows windows;
-  EXPECT_TRUE(LoadSettings(windows, f.location).created);
+  ValueStore store;
+  EXPECT_TRUE(LoadSettings(store, f.location).created);
   EXPECT_EQ(ReadBytes(f.appFile), kDesignFile);
   EXPECT_FALSE(std::filesystem::exists(f.config));
 }
@@ -59,15 +61,15 @@ TEST(SettingsLocation, ReadOnlyProgramFolderWithoutFile) {
   RunWherePermissionsHold([] {
     Folders f;
     f.makeAppFolderReadOnly();
-    FakeWindows windows;
-    EXPECT_TRUE(LoadSettings(windows, f.location).created);
+    ValueStore store;
+    EXPECT_TRUE(LoadSettings(store, f.location).created);
     EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
     EXPECT_FALSE(std::filesystem::exists(f.appFile));
-    windows.texts["FileSize"] = "2048";
-    ASSERT_TRUE(SaveSettings(windows, f.location));
-    FakeWindows next;
+    store.setText(ValueId::FileSize, "2048");
+    ASSERT_TRUE(SaveSettings(store, f.location));
+    ValueStore next;
     LoadSettings(next, f.location);
-    EXPECT_EQ(next.texts["FileSize"], "2048");
+    EXPECT_EQ(next.text(ValueId::FileSize), "2048");
   });
 }
 
@@ -80,16 +82,16 @@ TEST(SettingsLocation, ReadOnlyFileInReadOnlyProgramFolderStaysTheOneFile) {
     f.makeAppFolderReadOnly();
 
     EXPECT_EQ(f.location.loadPath(), f.appFile);
-    FakeWindows windows;
-    const LoadReport report = LoadSettings(windows, f.location);
+    ValueStore store;
+    const LoadReport report = LoadSettings(store, f.location);
     EXPECT_FALSE(report.created);
-    EXPECT_EQ(windows.texts["DenwaHirumaDai1"], "170");
+    EXPECT_EQ(store.text(ValueId::DenwaHirumaDai1), "170");
 
     // The save fails where it must: a file of the user's own would be hidden
     // by this one at the next start.
-    windows.texts["DenwaHirumaDai1"] = "160";
+    store.setText(ValueId::DenwaHirumaDai1, "160");
     EXPECT_EQ(f.location.savePath(), f.appFile);
-    static_cast<void>(SaveSettings(windows, f.location));
+    static_cast<void>(SaveSettings(store, f.location));
     EXPECT_EQ(ReadBytes(f.appFile), installed);
     EXPECT_FALSE(std::filesystem::exists(f.config));
   });
@@ -101,9 +103,9 @@ TEST(SettingsLocation, WritableFileInReadOnlyProgramFolderStaysInUse) {
     WriteBytes(f.appFile, "[SETTEI]\nDenwaHirumaDai1=170\n");
     f.makeAppFolderReadOnly();
     EXPECT_EQ(f.location.savePath(), f.appFile);
-    FakeWindows windows;
-    windows.texts["DenwaHirumaDai1"] = "150";
-    ASSERT_TRUE(SaveSettings(windows, f.location));
+    ValueStore store;
+    store.setText(ValueId::DenwaHirumaDai1, "150");
+    ASSERT_TRUE(SaveSettings(store, f.location));
     EXPECT_NE(ReadBytes(f.appFile).find("DenwaHirumaDai1=150\n"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(f.config));
   });
@@ -116,15 +118,15 @@ TEST(SettingsLocation, UserFileStaysInUseWhenProgramFolderBecomesWritable) {
   Folders f;
   f.writeUserFile("[RYOUKIN]\nFileSize=4096\n");
   EXPECT_EQ(f.location.loadPath(), f.configFile);
-  FakeWindows windows;
-  EXPECT_FALSE(LoadSettings(windows, f.location).created);
-  EXPECT_EQ(windows.texts["FileSize"], "4096");
-  windows.texts["FileSize"] = "8192";
-  static_cast<void>(SaveSettings(windows, f.location));
+  ValueStore store;
+  EXPECT_FALSE(LoadSettings(store, f.location).created);
+  EXPECT_EQ(store.text(ValueId::FileSize), "4096");
+  store.setText(ValueId::FileSize, "8192");
+  static_cast<void>(SaveSettings(store, f.location));
   EXPECT_FALSE(std::filesystem::exists(f.appFile));
-  FakeWindows next;
+  ValueStore next;
   LoadSettings(next, f.location);
-  EXPECT_EQ(next.texts["FileSize"], "8192");
+  EXPECT_EQ(next.text(ValueId::FileSize), "8192");
 }
 
 // Root may write anywhere, so only the marker keeps its settings out of an
@@ -136,8 +138,8 @@ TEST(SettingsLocation, InstalledProgramFolderHoldsNoSettings) {
   const SettingsLocation location(f.app, f.config);
   EXPECT_EQ(location.loadPath(), f.configFile);
   EXPECT_EQ(location.savePath(), f.configFile);
-  FakeWindows windows;
-  EXPECT_TRUE(LoadSettings(windows, location).created);
+  ValueStore store;
+  EXPECT_TRUE(LoadSettings(store, location).created);
   EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
   EXPECT_EQ(ReadBytes(f.appFile), "[RYOUKIN]\nFileSize=1\n");
 }
@@ -186,16 +188,16 @@ TEST_P(SettingsLocationRule, OneFileForLoadAndSave) {
     EXPECT_EQ(location.loadPath(), chosen);
     EXPECT_EQ(location.savePath(), chosen);
 
-    FakeWindows windows;
-    windows.texts["FileSize"] = "2048";
-    static_cast<void>(SaveSettings(windows, location));
+    ValueStore store;
+    store.setText(ValueId::FileSize, "2048");
+    static_cast<void>(SaveSettings(store, location));
     EXPECT_EQ(std::filesystem::exists(other), otherExisted);
     EXPECT_EQ(ReadBytes(other), otherBefore);
     EXPECT_EQ(location.loadPath(), chosen);
-    FakeWindows next;
+    ValueStore next;
     LoadSettings(next, location);
     if (c.saveLands) {
-      EXPECT_EQ(next.texts["FileSize"], "2048");
+      EXPECT_EQ(next.text(ValueId::FileSize), "2048");
     } else {
       EXPECT_EQ(ReadBytes(chosen), programBytes);
     }

@@ -229,7 +229,7 @@ TEST_F(MessageWindowAccessibilityTest, IsAnAlertReadWithItsMessage) {
                   ->text(QAccessible::Name);
       QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
-    window_.calculateCharges();
+    calculate();
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(Utf8(name), "ゾプテランのエラーメッセージ");
     EXPECT_EQ(description, message);

@@ -88,7 +88,7 @@ const QString kCopyItem = QStringLiteral("結果をコピー(&K)");
 // --- Made when first asked for --------------------------------------------------
 
 TEST_F(DayViewAccessTest, NeitherTheViewNorTheMenuExistsBeforeItIsFirstAskedFor) {
-  window_.calculateCharges();
+  calculate();
   EXPECT_EQ(access_->view(), nullptr);
   EXPECT_EQ(window_.findChild<DayViewWindow*>(), nullptr);
   EXPECT_EQ(access_->contextMenu().menu(), nullptr);
@@ -205,15 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "低速回線 トータル料金(円): 1100\n"
                                "高速回線 アクセス時間(分): 22.9\n"
                                "高速回線 トータル料金(円): 655\n"},
-                      CopyCase{
-                          "PresentTimeInBytes",
-                          [](DayViewAccessTest& fixture) { fixture.window_.calculateCharges(); },
-                          "転送ファイル容量: 0 Byte\n"
-                          "アクセス予定時刻: 00:00\n"
-                          "低速回線 アクセス時間(分): 0.9\n"
-                          "低速回線 トータル料金(円): 20\n"
-                          "高速回線 アクセス時間(分): 0.5\n"
-                          "高速回線 トータル料金(円): 35\n"},
+                      CopyCase{"PresentTimeInBytes",
+                               [](DayViewAccessTest& fixture) { fixture.calculate(); },
+                               "転送ファイル容量: 0 Byte\n"
+                               "アクセス予定時刻: 00:00\n"
+                               "低速回線 アクセス時間(分): 0.9\n"
+                               "低速回線 トータル料金(円): 20\n"
+                               "高速回線 アクセス時間(分): 0.5\n"
+                               "高速回線 トータル料金(円): 35\n"},
                       CopyCase{"AFailureLeavesTheResultsShownBefore",
                                [](DayViewAccessTest& fixture) {
                                  auto& test = static_cast<CopyResultsTest&>(fixture);
@@ -223,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    QTest::mouseClick(modal->findChild<QPushButton*>("Command1"),
                                                      Qt::LeftButton);
                                  });
-                                 fixture.window_.calculateCharges();
+                                 fixture.calculate();
                                },
                                "転送ファイル容量: abc KB\n"
                                "アクセス予定時刻: 14:30\n"

@@ -56,7 +56,7 @@ class ErrFormTest : public MainWindowTest {
       if (whileUp) whileUp(modal);
       QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
-    window_.calculateCharges();
+    calculate();
     return seen;
   }
 
@@ -155,7 +155,7 @@ TEST_F(ErrFormTest, OnlyTheButtonPutsItAway) {
 TEST_F(ErrFormTest, EnterPressesTheFocusedButton) {
   find<QLineEdit>("FileSize")->setText("abc");
   AnswerNextModal([](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-  window_.calculateCharges();
+  calculate();
   EXPECT_FALSE(window_.errForm()->isVisible());
 }
 

@@ -96,8 +96,9 @@ const Trigger kTriggers[] = {
     {"LeavingAField", [](MainWindowTest& t, MainWindow&) { KeyIn(t, "DefTimeFun", Qt::Key_Tab); },
      0},
     {"ClockTick", [](MainWindowTest&, MainWindow& w) { w.updateClock(); }, 0},
+    // The calculation after the settings window is the program's to run.
     {"SetteiMenuClicked",
-     [](MainWindowTest&, MainWindow& w) { ClickMenuBarItem(w, "Settei_Menu"); }, 1},
+     [](MainWindowTest&, MainWindow& w) { ClickMenuBarItem(w, "Settei_Menu"); }, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, TriggerTest, ::testing::ValuesIn(kTriggers),
@@ -135,20 +136,21 @@ TEST_F(MainWindowTest, EnterInDefTimeFunLeavesCaretAndSelectionAlone) {
   EXPECT_EQ(minute->text(), "00");
 }
 
-TEST_F(MainWindowTest, SettingsCommandSavesShowsThenCalculates) {
+// What 設定 then does is the application's: tests/app/settings_command_test.
+TEST_F(MainWindowTest, SettingsMenuAsksForTheSettingsOnly) {
   ClickMenuBarItem(window_, "Settei_Menu");
-  EXPECT_EQ(log_, (std::vector<std::string>{"save", "show", "calc"}));
+  EXPECT_EQ(log_, std::vector<std::string>{"settings"});
 }
 
-TEST_F(MainWindowTest, QuitMenuRunsTheShutdownAndPutsTheWindowAway) {
+TEST_F(MainWindowTest, QuitMenuAsksToCloseAndPutsTheWindowAway) {
   ClickMenuBarItem(window_, "Quit_Menu");
-  EXPECT_EQ(log_, std::vector<std::string>{"shutdown"});
+  EXPECT_EQ(log_, std::vector<std::string>{"close"});
   EXPECT_FALSE(window_.isVisible());
 }
 
-TEST_F(MainWindowTest, CloseBoxRunsTheShutdownAndIsNeverRefused) {
+TEST_F(MainWindowTest, CloseBoxAsksToCloseAndIsNeverRefused) {
   EXPECT_TRUE(window_.close());
-  EXPECT_EQ(log_, std::vector<std::string>{"shutdown"});
+  EXPECT_EQ(log_, std::vector<std::string>{"close"});
 }
 
 struct MenuKey {

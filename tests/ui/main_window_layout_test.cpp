@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, Timer1DrivesTheClock) {
 }
 
 TEST_F(MainWindowTest, DesignValuesAtMidnightGiveTheStartUpResults) {
-  window_.calculateCharges();
+  calculate();
   EXPECT_EQ(text("JikanTei"), "0.9");
   EXPECT_EQ(text("JikanKou"), "0.5");
   EXPECT_EQ(text("MoneyTei"), "20");

@@ -7,32 +7,39 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculate_charges.h"
+#include "settings/value_store.h"
 #include "ui/main_window.h"
 #include "ui_fixture.h"
 
 namespace zopteran::ui::testing {
 
-// A shown, active main window whose tariff hook counts the calculations:
-// every run of CalculateCharges takes exactly one tariff snapshot. Its clock
-// stands at midnight, so Timer1 ticking during a slow run leaves the clock
-// labels at their initial "00" and "00".
+// A shown, active main window whose requests are logged ("calc", "settings",
+// "close"); a request to calculate runs one calculation as the program does,
+// on the window's inputs and the fixture's tariffs. Its clock stands at
+// midnight, so Timer1 ticking during a slow run leaves the clock labels at
+// their initial "00" and "00".
 class MainWindowTest : public UiTest {
  public:
   void SetUp() override {
     UiTest::SetUp();
-    window_.setHooks({
-        .tariffs =
-            [this] {
-              log_.push_back("calc");
-              return tariffs_;
-            },
-        .saveSettings = [this] { log_.push_back("save"); },
-        .showSettings = [this] { log_.push_back("show"); },
-        .shutdown = [this] { log_.push_back("shutdown"); },
+    QObject::connect(&window_, &MainWindow::calculateRequested, [this] {
+      log_.push_back("calc");
+      calculate();
     });
+    QObject::connect(&window_, &MainWindow::settingsRequested,
+                     [this] { log_.push_back("settings"); });
+    QObject::connect(&window_, &MainWindow::closeRequested, [this] { log_.push_back("close"); });
     window_.setClock([] { return QTime(0, 0); });
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+
+  // One calculation on the controls as they stand.
+  void calculate() {
+    window_.takeValues(store_);
+    const calc::CalcInputs inputs = store_.inputs();
+    window_.showCalculation(inputs, tariffs_, calc::CalculateCharges(inputs, tariffs_));
   }
 
   template <typename T = QWidget>
@@ -57,6 +64,7 @@ class MainWindowTest : public UiTest {
   }
 
   MainWindow window_;
+  settings::ValueStore store_;
   calc::TariffSettings tariffs_;
   std::vector<std::string> log_;
 };

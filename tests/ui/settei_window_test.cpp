@@ -15,6 +15,7 @@
 
 #include "qt_print.h"
 #include "row_name.h"
+#include "settings/value_store.h"
 #include "ui/fonts.h"
 #include "ui_fixture.h"
 
@@ -25,18 +26,28 @@ using calc::TariffSettings;
 using testing::AnswerNextModal;
 using testing::UiTest;
 
-// ---- the window, shown and active, with store actions that record calls ----
+// ---- the window, with an owner that records what the window asks for -------
+// and then hides it, as the program does once it has kept or dropped the edits.
 
 class SetteiWindowTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    window_.setStoreActions(
-        [this]() { calls_.push_back("save " + text("TeisokuHirumaRyoukin")); },
-        [this]() {
-          calls_.push_back("load");
-          window_.field("TeisokuHirumaRyoukin")->setText(QString::fromStdString(stored_));
-        });
+    QObject::connect(&window_, &SetteiWindow::keepRequested, [this] {
+      calls_.push_back("keep " + text("TeisokuHirumaRyoukin"));
+      window_.done(QDialog::Accepted);
+    });
+    QObject::connect(&window_, &SetteiWindow::discardRequested, [this] {
+      calls_.push_back("discard " + text("TeisokuHirumaRyoukin"));
+      window_.done(QDialog::Rejected);
+    });
+  }
+
+  // The tariffs as the fields hand them to a store.
+  TariffSettings tariffs() const {
+    settings::ValueStore store;
+    window_.takeValues(store);
+    return store.tariffs();
   }
 
   void showActive() {
@@ -60,7 +71,6 @@ class SetteiWindowTest : public UiTest {
 
   SetteiWindow window_;
   std::vector<std::string> calls_;
-  std::string stored_ = "10";  // what the fake settings file holds
 };
 
 // ---- the 29 fields ------------------------------------------------------------
@@ -99,7 +109,7 @@ TEST_P(SetteiFieldTest, IsBuiltAsLaidOut) {
   EXPECT_EQ(edit->inputMethodQuery(Qt::ImEnabled).toBool(), c.inputMethod);
   EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(edit->property("helpContext").toInt(), 10000);
-  EXPECT_EQ(window_.tariffSnapshot().*c.member, c.initial);
+  EXPECT_EQ(tariffs().*c.member, c.initial);
 }
 
 TEST_P(SetteiFieldTest, TypingReplacesTheSelectedTextUpToTheMaximumLength) {
@@ -114,17 +124,17 @@ TEST_P(SetteiFieldTest, TypingReplacesTheSelectedTextUpToTheMaximumLength) {
   QTest::keyClicks(edit, QStringLiteral("9x9y9"));
   const std::string typed = std::string("9x9y9").substr(0, static_cast<std::size_t>(c.maxLength));
   EXPECT_EQ(edit->text().toStdString(), typed);
-  EXPECT_EQ(window_.tariffSnapshot().*c.member, typed);
+  EXPECT_EQ(tariffs().*c.member, typed);
   EXPECT_TRUE(calls_.empty());
 }
 
-TEST_P(SetteiFieldTest, EnterSavesAndHides) {
+TEST_P(SetteiFieldTest, EnterAsksToKeepTheEdits) {
   const FieldCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(showActive());
   window_.field(c.key)->setFocus(Qt::TabFocusReason);
   window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("12"));
   press(Qt::Key_Return);
-  EXPECT_EQ(calls_, std::vector<std::string>{"save 12"});
+  EXPECT_EQ(calls_, std::vector<std::string>{"keep 12"});
   EXPECT_FALSE(window_.isVisible());
   EXPECT_EQ(text(c.key), c.key == std::string("TeisokuHirumaRyoukin") ? "12" : c.initial);
 }
@@ -178,7 +188,7 @@ TEST_F(SetteiWindowTest, UnknownKeysHaveNoField) {
 TEST_F(SetteiWindowTest, SnapshotHoldsEveryFieldUnderItsOwnName) {
   int mark = 10;  // two characters fit every field
   for (const FieldCase& c : kFieldCases) window_.field(c.key)->setText(QString::number(mark++));
-  const TariffSettings snapshot = window_.tariffSnapshot();
+  const TariffSettings snapshot = tariffs();
   mark = 10;
   for (const FieldCase& c : kFieldCases) {
     EXPECT_EQ(snapshot.*c.member, std::to_string(mark++)) << c.key;
@@ -393,23 +403,22 @@ INSTANTIATE_TEST_SUITE_P(AllButtons, SetteiButtonTest,
 
 // ---- events -----------------------------------------------------------------
 
-TEST_F(SetteiWindowTest, KakikomiSavesTheEditsAndHides) {
+TEST_F(SetteiWindowTest, KakikomiAsksToKeepTheEdits) {
   ASSERT_NO_FATAL_FAILURE(showActive());
   window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
   QTest::mouseClick(child<QPushButton>("kakikomi"), Qt::LeftButton);
-  EXPECT_EQ(calls_, std::vector<std::string>{"save 15"});
+  EXPECT_EQ(calls_, std::vector<std::string>{"keep 15"});
   EXPECT_FALSE(window_.isVisible());
   EXPECT_EQ(text("TeisokuHirumaRyoukin"), "15");
 }
 
-TEST_F(SetteiWindowTest, ModoruLoadsThenSavesThenHides) {
+// Bringing the stored texts back is the program's: tests/app/settings_command_test.
+TEST_F(SetteiWindowTest, ModoruAsksToDropTheEdits) {
   ASSERT_NO_FATAL_FAILURE(showActive());
   window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
   QTest::mouseClick(child<QPushButton>("modoru"), Qt::LeftButton);
-  // The save sees the text the load brought back, not the edit.
-  EXPECT_EQ(calls_, (std::vector<std::string>{"load", "save 10"}));
+  EXPECT_EQ(calls_, std::vector<std::string>{"discard 15"});
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_EQ(text("TeisokuHirumaRyoukin"), "10");
 }
 
 TEST_F(SetteiWindowTest, HelpButtonAsksForTopic1000AndChangesNothing) {
@@ -429,7 +438,7 @@ TEST_F(SetteiWindowTest, EnterOnModoruPressesModoruNotKakikomi) {
   window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
   child<QPushButton>("modoru")->setFocus(Qt::TabFocusReason);
   press(Qt::Key_Return);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"load", "save 10"}));
+  EXPECT_EQ(calls_, std::vector<std::string>{"discard 15"});
   EXPECT_FALSE(window_.isVisible());
 }
 
@@ -475,8 +484,8 @@ TEST_F(SetteiWindowTest, ExecReturnsOnceKakikomiHidesTheWindowAndTheTextsStay) {
   window_.exec();
   EXPECT_TRUE(survivedClose);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_EQ(calls_, std::vector<std::string>{"save 10"});
-  EXPECT_EQ(window_.tariffSnapshot().KousokuTensouSokudo, "1000");
+  EXPECT_EQ(calls_, std::vector<std::string>{"keep 10"});
+  EXPECT_EQ(tariffs().KousokuTensouSokudo, "1000");
 }
 
 TEST_F(SetteiWindowTest, ExecReturnsAfterEnterInAFieldAndTheWindowOpensAgain) {
@@ -485,7 +494,7 @@ TEST_F(SetteiWindowTest, ExecReturnsAfterEnterInAFieldAndTheWindowOpensAgain) {
     window_.exec();
     EXPECT_FALSE(window_.isVisible());
   }
-  EXPECT_EQ(calls_, (std::vector<std::string>{"save 10", "save 10"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"keep 10", "keep 10"}));
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
-#include "ui/settings_bridge.h"
-#include "ui_fixture.h"
+#include "window_values.h"
 
 namespace zopteran::ui {
 namespace {
@@ -31,17 +30,14 @@ const char* const kFields[] = {
     "DenwaShinyaSyuuryouFun", "HostYakanKaishiJi", "HostYakanKaishiFun", "HostYakanSyuuryouJi",
     "HostYakanSyuuryouFun"};
 
-class WindowFieldTest : public testing::UiTest, public ::testing::WithParamInterface<const char*> {
+class WindowFieldTest : public testing::WindowValuesTest,
+                        public ::testing::WithParamInterface<const char*> {
  protected:
   FieldEdit* field() const {
     const QString name = QString::fromUtf8(GetParam());
     if (auto* found = main_.findChild<FieldEdit*>(name)) return found;
     return settei_.field(GetParam());
   }
-
-  MainWindow main_;
-  SetteiWindow settei_;
-  SettingsBridge bridge_{main_, settei_};
 };
 
 TEST_P(WindowFieldTest, ClickThatBringsTheFocusLetsTheNextKeysReplaceTheText) {
@@ -69,9 +65,9 @@ TEST_P(WindowFieldTest, ClickThatBringsTheFocusLetsTheNextKeysReplaceTheText) {
 TEST_P(WindowFieldTest, LoadedTextStaysWholeAndIsSavedWhole) {
   FieldEdit* edit = field();
   ASSERT_NE(edit, nullptr);
-  bridge_.setFieldText(GetParam(), "123456789");  // as long as a settings value can be
+  load(GetParam(), "123456789");  // as long as a settings value can be
   EXPECT_EQ(edit->text(), QStringLiteral("123456789"));
-  EXPECT_EQ(bridge_.fieldText(GetParam()), "123456789");
+  EXPECT_EQ(saved(GetParam()), "123456789");
 
   // Focus still selects as many characters as the user may type.
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -83,19 +79,19 @@ TEST_P(WindowFieldTest, LoadedTextStaysWholeAndIsSavedWhole) {
 INSTANTIATE_TEST_SUITE_P(AllFields, WindowFieldTest, ::testing::ValuesIn(kFields),
                          [](const auto& row) { return std::string(row.param); });
 
-using LoadedTextTest = testing::UiTest;
+using LoadedTextTest = testing::WindowValuesTest;
 
 // The calculation reads what was loaded, not a shortened value.
 TEST_F(LoadedTextTest, CalculationInputsHoldTheWholeLoadedTexts) {
-  MainWindow main;
-  SetteiWindow settei;
-  SettingsBridge bridge(main, settei);
-  bridge.setFieldText("TeisokuTensouSokudo", "12000");
-  bridge.setFieldText("TeisokuHirumaRyoukin", "1000");
-  bridge.setFieldText("FileSize", "123456789");
-  EXPECT_EQ(settei.tariffSnapshot().TeisokuTensouSokudo, "12000");
-  EXPECT_EQ(settei.tariffSnapshot().TeisokuHirumaRyoukin, "1000");
-  EXPECT_EQ(main.inputsSnapshot().FileSize, "123456789");
+  load("TeisokuTensouSokudo", "12000");
+  load("TeisokuHirumaRyoukin", "1000");
+  load("FileSize", "123456789");
+  main_.takeValues(store_);
+  settei_.takeValues(store_);
+  EXPECT_EQ(store_.tariffs().TeisokuTensouSokudo, "12000");
+  EXPECT_EQ(store_.tariffs().TeisokuHirumaRyoukin, "1000");
+  EXPECT_EQ(store_.inputs().FileSize, "123456789");
+  EXPECT_EQ(main_.inputsSnapshot().FileSize, "123456789");
 }
 
 }  // namespace

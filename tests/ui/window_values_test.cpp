@@ -1,4 +1,4 @@
-#include "ui/settings_bridge.h"
+#include "window_values.h"
 
 #include <gtest/gtest.h>
 
@@ -13,47 +13,53 @@
 #include "test_files.h"
 #include "ui/main_window.h"
 #include "ui/settei_window.h"
-#include "ui_fixture.h"
+#include "ui/window_edges.h"
 
 namespace zopteran::ui {
 namespace {
 
-using settings::StoredWindow;
+using calc::ValueId;
+using testing::WindowValuesTest;
 
-class SettingsBridgeTest : public testing::UiTest {
- protected:
-  MainWindow main_;
-  SetteiWindow settei_{&main_};
-  SettingsBridge bridge_{main_, settei_};
-};
-
-TEST_F(SettingsBridgeTest, FieldsOfBothWindowsByTheirKey) {
-  bridge_.setFieldText("FileSize", "1234");
-  bridge_.setFieldText("DenwaKijyunRyoukin", "12");
+TEST_F(WindowValuesTest, FieldsOfBothWindowsByTheirId) {
+  load("FileSize", "1234");
+  load("DenwaKijyunRyoukin", "12");
   EXPECT_EQ(main_.findChild<QLineEdit*>("FileSize")->text(), "1234");
   EXPECT_EQ(settei_.field("DenwaKijyunRyoukin")->text(), "12");
-  EXPECT_EQ(bridge_.fieldText("DefTimeJi"), "03");
-  EXPECT_EQ(bridge_.fieldText("HostYakanSyuuryouJi"), "12");
+  EXPECT_EQ(saved("DefTimeJi"), "03");
+  EXPECT_EQ(saved("HostYakanSyuuryouJi"), "12");
 }
 
-TEST_F(SettingsBridgeTest, ChoosingClearsThePartnerAndClearingLeavesIt) {
-  bridge_.setOptionChosen("UnitOption(0)", true);
-  EXPECT_TRUE(bridge_.optionChosen("UnitOption(0)"));
-  EXPECT_FALSE(bridge_.optionChosen("UnitOption(1)"));
-  bridge_.setOptionChosen("UnitOption(0)", false);
-  EXPECT_FALSE(bridge_.optionChosen("UnitOption(0)"));
-  EXPECT_FALSE(bridge_.optionChosen("UnitOption(1)"));
+TEST_F(WindowValuesTest, OptionsGoBothWaysAndAPairCanEndWithNeither) {
+  store_.setChosen(ValueId::UnitOption0, true);
+  main_.showValues(store_);
+  EXPECT_TRUE(main_.findChild<QAbstractButton*>("UnitOption(0)")->isChecked());
+  EXPECT_FALSE(main_.findChild<QAbstractButton*>("UnitOption(1)")->isChecked());
+  store_.setChosen(ValueId::UnitOption0, false);
+  main_.showValues(store_);
+  EXPECT_FALSE(main_.findChild<QAbstractButton*>("UnitOption(0)")->isChecked());
+  EXPECT_FALSE(main_.findChild<QAbstractButton*>("UnitOption(1)")->isChecked());
+
+  main_.findChild<QAbstractButton*>("KousokuTelOption(1)")->setChecked(true);
+  main_.takeValues(store_);
+  EXPECT_FALSE(store_.chosen(ValueId::KousokuTelOption0));
+  EXPECT_TRUE(store_.chosen(ValueId::KousokuTelOption1));
+  EXPECT_FALSE(store_.chosen(ValueId::UnitOption1));
 }
 
-TEST_F(SettingsBridgeTest, WindowEdgesInScreenTwips) {
-  bridge_.setWindowTop(StoredWindow::Ryoukin, 1500.0f);
-  bridge_.setWindowLeft(StoredWindow::Ryoukin, 3007.0f);  // 200.47 pixels
-  bridge_.setWindowTop(StoredWindow::Settei, -450.0f);
-  bridge_.setWindowLeft(StoredWindow::Settei, 60.0f);
+TEST_F(WindowValuesTest, WindowEdgesInScreenTwips) {
+  store_.setTwips(ValueId::RyoukinTop, 1500.0f);
+  store_.setTwips(ValueId::RyoukinLeft, 3007.0f);  // 200.47 pixels
+  store_.setTwips(ValueId::SetteiTop, -450.0f);
+  store_.setTwips(ValueId::SetteiLeft, 60.0f);
+  MoveToStoredEdges(main_, store_, ValueId::RyoukinLeft, ValueId::RyoukinTop);
+  MoveToStoredEdges(settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
   EXPECT_EQ(main_.pos(), QPoint(200, 100));
   EXPECT_EQ(settei_.pos(), QPoint(4, -30));
-  EXPECT_EQ(bridge_.windowLeft(StoredWindow::Ryoukin), 3000.0f);
-  EXPECT_EQ(bridge_.windowTop(StoredWindow::Settei), -450.0f);
+  StoreEdges(main_, store_, ValueId::RyoukinLeft, ValueId::RyoukinTop);
+  StoreEdges(settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
+  EXPECT_EQ(store_.twips(ValueId::RyoukinLeft), 3000.0f);
+  EXPECT_EQ(store_.twips(ValueId::SetteiTop), -450.0f);
 }
 
 // Stored bytes as the field shows them, and saved back unchanged while the
@@ -67,13 +73,13 @@ void PrintTo(const StoredCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class StoredBytes : public SettingsBridgeTest, public ::testing::WithParamInterface<StoredCase> {};
+class StoredBytes : public WindowValuesTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredBytes, ShownDecodedAndSavedAsLoaded) {
   const StoredCase& c = GetParam();
-  bridge_.setFieldText("DenwaKijyunRyoukin", c.bytes);
+  load("DenwaKijyunRyoukin", c.bytes);
   EXPECT_EQ(settei_.field("DenwaKijyunRyoukin")->text(), c.shown);
-  EXPECT_EQ(bridge_.fieldText("DenwaKijyunRyoukin"), c.bytes);
+  EXPECT_EQ(saved("DenwaKijyunRyoukin"), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,35 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "1")}),
     zopteran::testing::RowName());
 
-TEST_F(SettingsBridgeTest, EditedFieldSavesItsTextAsUtf8) {
-  bridge_.setFieldText("FileSize", "\x87\x40");
+TEST_F(WindowValuesTest, EditedFieldSavesItsTextAsUtf8) {
+  load("FileSize", "\x87\x40");
   main_.findChild<QLineEdit*>("FileSize")->setText(QStringLiteral("①1"));
-  EXPECT_EQ(bridge_.fieldText("FileSize"),
+  EXPECT_EQ(saved("FileSize"),
             "\xE2\x91\xA0"
             "1");
 }
 
-TEST_F(SettingsBridgeTest, FieldEditedBackToWhatItShowedSavesTheStoredBytes) {
-  bridge_.setFieldText("FileSize", "\x87\x40");
+TEST_F(WindowValuesTest, FieldEditedBackToWhatItShowedSavesTheStoredBytes) {
+  load("FileSize", "\x87\x40");
   auto* field = main_.findChild<QLineEdit*>("FileSize");
   field->setText(QStringLiteral("2"));
   field->setText(QStringLiteral("①"));
-  EXPECT_EQ(bridge_.fieldText("FileSize"), "\x87\x40");
+  EXPECT_EQ(saved("FileSize"), "\x87\x40");
 }
 
-TEST_F(SettingsBridgeTest, EachFieldKeepsWhatItsOwnLastLoadGaveIt) {
-  bridge_.setFieldText("DefTimeJi", "\x87\x40");
-  bridge_.setFieldText("DefTimeFun", "\x87\x41");
-  bridge_.setFieldText("DefTimeFun", "\xE2\x91\xA0");             // ① once more, now in UTF-8
+TEST_F(WindowValuesTest, EachFieldKeepsWhatItsOwnLastLoadGaveIt) {
+  load("DefTimeJi", "\x87\x40");
+  load("DefTimeFun", "\x87\x41");
+  load("DefTimeFun", "\xE2\x91\xA0");                             // ① once more, now in UTF-8
   settei_.field("DenwaYakanDai1")->setText(QStringLiteral("①"));  // never loaded: its text
-  EXPECT_EQ(bridge_.fieldText("DefTimeJi"), "\x87\x40");
-  EXPECT_EQ(bridge_.fieldText("DefTimeFun"), "\xE2\x91\xA0");
-  EXPECT_EQ(bridge_.fieldText("DenwaYakanDai1"), "\xE2\x91\xA0");
+  EXPECT_EQ(saved("DefTimeJi"), "\x87\x40");
+  EXPECT_EQ(saved("DefTimeFun"), "\xE2\x91\xA0");
+  EXPECT_EQ(saved("DenwaYakanDai1"), "\xE2\x91\xA0");
 }
 
 // The whole road: a file written on Japanese Windows, with CR line breaks
 // from an editor, through a load into the windows and a save back.
-TEST_F(SettingsBridgeTest, Cp932FileSurvivesLoadAndSave) {
+TEST_F(WindowValuesTest, Cp932FileSurvivesLoadAndSave) {
   const std::string dir = folder().toStdString();
   const settings::SettingsLocation location(dir, dir + "/config");
   const std::string path = dir + "/ZOPTERAN.INI";
@@ -149,12 +155,16 @@ TEST_F(SettingsBridgeTest, Cp932FileSurvivesLoadAndSave) {
       "[RYOUKIN]\r\nTop=0\rLeft=0\r\nFileSize=\x87\x40\x87\x41\r\n"
       "[SETTEI]\r\nDenwaKijyunRyoukin=\x8F\x5C\x89\x7E\r\nDenwaHirumaDai1=\x82\xA0\r\n";
   zopteran::testing::WriteBytes(path, file);
-  settings::LoadSettings(bridge_, location);
+  settings::LoadSettings(store_, location, ShownStoredText);
+  main_.showValues(store_);
+  settei_.showValues(store_);
   EXPECT_EQ(main_.findChild<QLineEdit*>("FileSize")->text(), QStringLiteral("①②"));
   EXPECT_EQ(settei_.field("DenwaKijyunRyoukin")->text(), QStringLiteral("十円"));
 
   settei_.field("DenwaHirumaDai1")->setText(QStringLiteral("い"));
-  settings::SaveSettings(bridge_, location);
+  main_.takeValues(store_);
+  settei_.takeValues(store_);
+  settings::SaveSettings(store_, location);
   const std::string saved = zopteran::testing::ReadBytes(path);
   // The keys the file lacked come after each section's last key; what it
   // held stays as it was, but for the edited value, now in UTF-8.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calc/stored_values.h"
+#include "settings/value_store.h"
+
+class QWidget;
+
+namespace zopteran::ui {
+
+// A window's stored edges are screen twips of its outer frame's top-left
+// corner. A window goes where the store's edges put it, and the store takes
+// the edges of where the window stands.
+void MoveToStoredEdges(QWidget& window, const settings::ValueStore& store, calc::ValueId left,
+                       calc::ValueId top);
+void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,
+                calc::ValueId top);
+
+// A window edge in screen twips as a pixel position. Edges that no window
+// could take (beyond what Qt can place, or not a number) are brought to the
+// nearest position it can.
+int EdgePixels(float twips);
+
+// The pixel position of a window's design edge, as the table of stored
+// values gives it.
+int DesignEdgePixels(calc::ValueId edge);
+
+}  // namespace zopteran::ui
