@@ -137,6 +137,19 @@ TEST_F(AppTest, WindowsWhoseTitleBarCanBeReachedKeepTheirStoredPositions) {
   EXPECT_EQ(iniValue("SETTEI", "Left"), "600");
 }
 
+// The settings window is made at the first 設定. A run that never opens it
+// keeps its stored edges and tariffs exactly as the file held them, even an
+// edge that is no whole pixel.
+TEST_F(AppTest, SettingsNeverOpenedAreSavedExactlyAsTheyWereRead) {
+  writeIni("[SETTEI]\nTop=1000\nLeft=-7.5\nKousokuTensouSokudo=3400\n");
+  startApp();
+  EXPECT_EQ(app_->setteiWindow(), nullptr);
+  main().close();
+  EXPECT_EQ(iniValue("SETTEI", "Top"), "1000");
+  EXPECT_EQ(iniValue("SETTEI", "Left"), "-7.5");
+  EXPECT_EQ(iniValue("SETTEI", "KousokuTensouSokudo"), "3400");
+}
+
 TEST_F(AppTest, FailingFirstCalculationShowsItsMessageAtTheCornerBeforeTheMainWindow) {
   writeIni("[SETTEI]\nTeisokuTensouSokudo=0\n");
   makeApp();
