@@ -71,7 +71,6 @@ class Application : public QObject {
 
   const QString& helpFile() const { return helpFile_; }
   const settings::SettingsLocation& location() const { return location_; }
-  const settings::ValueStore& values() const { return store_; }
   ui::MainWindow& mainWindow() const { return *main_; }
   // nullptr until the settings window is first shown.
   ui::SetteiWindow* setteiWindow() const { return settei_; }
