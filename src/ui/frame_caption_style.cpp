@@ -7,6 +7,7 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ui/fonts.h"
 
@@ -18,12 +19,29 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleL
 constexpr double kSmallestPoints = 7.0;
 constexpr double kStepPoints = 0.5;
 
+// What a frame's caption face depends on: the frame's face, the caption and
+// where the frame's controls stand.
+struct CaptionPlace {
+  QFont face;
+  QString text;
+  QList<QRect> controls;
+  bool operator==(const CaptionPlace&) const = default;
+};
+
+size_t qHash(const CaptionPlace& place, size_t seed = 0) {
+  seed = qHashMulti(seed, place.face, place.text);
+  for (const QRect& r : place.controls) {
+    seed = qHashMulti(seed, r.x(), r.y(), r.width(), r.height());
+  }
+  return seed;
+}
+
 // Where the caption's glyphs fall, drawn in `font` at the top of the frame.
 // The frames ask for it at every layout and paint, and a tight bounding box
 // reads every glyph's outline, so each face and caption is measured once.
 QRect CaptionInk(const QFont& font, const QString& text) {
-  static QHash<QString, QRect> measured;
-  const QString key = font.key() + QLatin1Char('\n') + text;
+  static QHash<std::pair<QFont, QString>, QRect> measured;
+  const std::pair key(font, text);
   if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
   const QFontMetrics metrics(font);
   const QRect ink =
@@ -39,18 +57,18 @@ QRect CaptionInk(const QFont& font, const QString& text) {
 // The answer depends on the face, the caption and where the controls stand;
 // it is kept for each of these, since every resolution of a smaller face for
 // kanji costs a fallback search and a frame asks at each layout and paint.
+// The key is kept as values, not as text: formatting the controls' places
+// into a string cost more than the rest of a cached answer.
 QFont CaptionFont(const QWidget* frame, const QString& text) {
-  QList<QRect> controls;
-  QString key = frame->font().key() + QLatin1Char('\n') + text;
+  CaptionPlace key{frame->font(), text, {}};
+  QList<QRect>& controls = key.controls;
   for (const QObject* child : frame->children()) {
     const auto* control = qobject_cast<const QWidget*>(child);
     if (control && !control->isWindow() && control->isVisibleTo(frame)) {
-      const QRect r = control->geometry();
-      controls.append(r);
-      key += QStringLiteral("\n%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+      controls.append(control->geometry());
     }
   }
-  static QHash<QString, QFont> chosen;
+  static QHash<CaptionPlace, QFont> chosen;
   if (const auto found = chosen.constFind(key); found != chosen.cend()) return *found;
 
   auto covered = [&controls](const QRect& ink) {
