@@ -306,6 +306,18 @@ QString FieldName(const FieldRow& row) {
   return SpokenName(captions);
 }
 
+// Frames by their captions (whatever draws them), fields by the captions
+// that place them.
+void NameForScreenReaders(const std::array<QGroupBox*, kFrameCount>& frames,
+                          const std::array<FieldEdit*, SetteiWindow::kFieldCount>& fields) {
+  for (std::size_t i = 0; i < kFrames.size(); ++i) {
+    frames[i]->setAccessibleName(SpokenCaption(QString::fromUtf8(kFrames[i].caption)));
+  }
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    fields[i]->setAccessibleName(FieldName(kFields[i]));
+  }
+}
+
 }  // namespace
 
 // ---- the window -------------------------------------------------------------
@@ -414,7 +426,7 @@ void SetteiWindow::build() {
   kakikomi_ = buttons[2];
   kakikomi_->setDefault(true);
 
-  nameForScreenReaders();
+  NameForScreenReaders(frames, fields_);
   fields_[0]->setFocus();
 }
 
@@ -425,17 +437,6 @@ void SetteiWindow::wire() {
   connect(kakikomi_, &QPushButton::clicked, this, &SetteiWindow::keepRequested);
   connect(modoru_, &QPushButton::clicked, this, &SetteiWindow::discardRequested);
   connect(help_, &QPushButton::clicked, this, [this]() { emit helpRequested(kHelpContents); });
-}
-
-// Frames by their captions (whatever draws them), fields by the captions
-// that place them.
-void SetteiWindow::nameForScreenReaders() {
-  for (const FrameRow& row : kFrames) {
-    findChild<QGroupBox*>(QString::fromUtf8(row.name))
-        ->setAccessibleName(SpokenCaption(QString::fromUtf8(row.caption)));
-  }
-  for (std::size_t i = 0; i < kFields.size(); ++i)
-    fields_[i]->setAccessibleName(FieldName(kFields[i]));
 }
 
 void SetteiWindow::showValues(const settings::ValueStore& store) {

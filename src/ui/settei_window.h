@@ -58,7 +58,6 @@ class SetteiWindow : public ButtonOnlyDialog {
  private:
   void build();
   void wire();
-  void nameForScreenReaders();
 
   std::array<FieldEdit*, kFieldCount> fields_{};
   QPushButton* help_ = nullptr;
