@@ -105,6 +105,22 @@ QFont CaptionFont(const QWidget* frame, const QString& text) {
   return font;
 }
 
+// The pixels a one-pixel pen strokes around `rect` on an unscaled painter
+// without antialiasing (the rectangle and one pixel more to the right and
+// below), as four filled strips. A frame is painted clipped to what its
+// opaque controls leave free, and a stroked line follows that clip pixel by
+// pixel, at several times the cost of a filled strip.
+void Outline(QPainter* painter, const QRect& rect, const QColor& colour) {
+  const QRect line = rect.adjusted(0, 0, 1, 1);
+  painter->fillRect(QRect(line.left(), line.top(), line.width(), 1), colour);
+  if (line.height() < 2) return;
+  painter->fillRect(QRect(line.left(), line.bottom(), line.width(), 1), colour);
+  if (line.height() < 3) return;
+  painter->fillRect(QRect(line.left(), line.top() + 1, 1, line.height() - 2), colour);
+  if (line.width() < 2) return;
+  painter->fillRect(QRect(line.right(), line.top() + 1, 1, line.height() - 2), colour);
+}
+
 QFontMetrics CaptionMetrics(const QStyleOptionGroupBox* box, const QWidget* widget) {
   return widget ? QFontMetrics(CaptionFont(widget, box->text)) : box->fontMetrics;
 }
@@ -171,6 +187,12 @@ void FrameCaptionStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
   }
   // An etched line: dark, with a light line inside and to the right of it.
   const QRect r = option->rect.adjusted(0, 0, -1, -1);
+  if (painter->deviceTransform().type() <= QTransform::TxTranslate &&
+      !painter->testRenderHint(QPainter::Antialiasing)) {
+    Outline(painter, r.adjusted(0, 0, -1, -1), option->palette.color(QPalette::Dark));
+    Outline(painter, r.adjusted(1, 1, 0, 0), option->palette.color(QPalette::Light));
+    return;
+  }
   painter->save();
   painter->setPen(option->palette.color(QPalette::Dark));
   painter->drawRect(r.adjusted(0, 0, -1, -1));
