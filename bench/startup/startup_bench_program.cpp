@@ -1,8 +1,8 @@
 // The real start-up: a program folder holding a typical user's settings
 // file, both windows loaded, the first calculation, the main window painted.
 // The program folder is a temporary copy so every run starts the same way.
+#include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 
 #include "app/application.h"
 #include "first_paint.h"
@@ -46,7 +46,12 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   if (!folder.isValid()) return 1;
   const std::string programFolder = folder.path().toStdString();
-  std::ofstream(programFolder + "/ZOPTERAN.INI") << kTypicalSettings;
+  // Written with Qt, as everything the program itself does: a stream of the
+  // standard library would add its locale machinery to the peak memory
+  // measured, which the program never uses.
+  QFile file(folder.filePath(QStringLiteral("ZOPTERAN.INI")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(kTypicalSettings) < 0) return 1;
+  file.close();
 
   NoHelp help;
   zopteran::app::Application program(programFolder, programFolder + "/config", help);
