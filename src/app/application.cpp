@@ -206,8 +206,9 @@ void Application::showValues() {
 // After a load: a stored position can lie where no screen is now. Such a
 // window is brought back onto a screen, and the next save stores where it
 // then stands; a window the user can reach keeps its stored position. A
-// settings window not made yet is placed by its stored edges, which change
-// only when they are out of reach.
+// settings window not made yet stands where it will be made: at the stored
+// edges on whole pixels, as a made window reports them, brought into reach
+// the same way.
 void Application::keepInReach() {
   const QList<QRect> screens = ui::AvailableScreenAreas();
   ui::KeepReachable(*main_, screens);
@@ -219,7 +220,6 @@ void Application::keepInReach() {
                       ui::EdgePixels(store_.twips(ValueId::SetteiTop)));
   const QPoint placed =
       ui::ReachablePositionBeforeMade(screens, stored, ui::SetteiWindow::designSize());
-  if (placed == stored) return;
   store_.setTwips(ValueId::SetteiLeft, ui::PixelsToTwips(placed.x()));
   store_.setTwips(ValueId::SetteiTop, ui::PixelsToTwips(placed.y()));
 }

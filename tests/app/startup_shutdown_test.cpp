@@ -138,15 +138,20 @@ TEST_F(AppTest, WindowsWhoseTitleBarCanBeReachedKeepTheirStoredPositions) {
 }
 
 // The settings window is made at the first 設定. A run that never opens it
-// keeps its stored edges and tariffs exactly as the file held them, even an
-// edge that is no whole pixel.
-TEST_F(AppTest, SettingsNeverOpenedAreSavedExactlyAsTheyWereRead) {
+// saves its edges as the window would report them, on whole pixels, and its
+// tariffs as they were read; the first 設定 then opens it where the file says.
+TEST_F(AppTest, SettingsNeverOpenedAreSavedAsTheWindowWouldStand) {
   writeIni("[SETTEI]\nTop=1000\nLeft=-7.5\nKousokuTensouSokudo=3400\n");
   startApp();
   EXPECT_EQ(app_->setteiWindow(), nullptr);
+  inSettingsWindow([this](ui::SetteiWindow& settei) {
+    EXPECT_EQ(iniValue("SETTEI", "Top"), "1005");  // 67 pixels
+    EXPECT_EQ(iniValue("SETTEI", "Left"), "-15");
+    EXPECT_EQ(settei.pos(), QPoint(-1, 67));
+  });
   main().close();
-  EXPECT_EQ(iniValue("SETTEI", "Top"), "1000");
-  EXPECT_EQ(iniValue("SETTEI", "Left"), "-7.5");
+  EXPECT_EQ(iniValue("SETTEI", "Top"), "1005");
+  EXPECT_EQ(iniValue("SETTEI", "Left"), "-15");
   EXPECT_EQ(iniValue("SETTEI", "KousokuTensouSokudo"), "3400");
 }
 
