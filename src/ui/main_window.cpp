@@ -494,16 +494,9 @@ void MainWindow::takeValues(settings::ValueStore& store) const {
 }
 
 calc::CalcInputs MainWindow::inputsSnapshot() const {
-  calc::CalcInputs inputs;
-  for (const calc::StoredValue& value : calc::kStoredValues) {
-    const std::size_t at = calc::IndexOf(value.id);
-    if (value.input) {
-      const QLineEdit* text = fields_[at];
-      inputs.*value.input = (text ? text->text() : clockLabels_[at]->text()).toStdString();
-    }
-    if (value.chosen) inputs.*value.chosen = options_[at]->isChecked();
-  }
-  return inputs;
+  settings::ValueStore store;
+  takeValues(store);
+  return store.inputs();
 }
 
 void MainWindow::showCalculation(const calc::CalcInputs& inputs,
