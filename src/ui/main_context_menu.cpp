@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <array>
 
 #include "ui/copied_texts.h"
 #include "ui/field_edit.h"
@@ -71,10 +71,6 @@ bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-QLabel* MainContextMenu::label(const char* name) const {
-  return window_.findChild<QLabel*>(QString::fromUtf8(name));
-}
-
 QString MainContextMenu::resultsText() const {
   const calc::CalcInputs inputs = window_.inputsSnapshot();
   ShownResults shown;
@@ -82,10 +78,12 @@ QString MainContextMenu::resultsText() const {
   shown.kilobytes = inputs.UnitOption0;
   shown.hour = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeH : inputs.DefTimeJi);
   shown.minute = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeM : inputs.DefTimeFun);
-  shown.jikanTei = label("JikanTei")->text();
-  shown.moneyTei = label("MoneyTei")->text();
-  shown.jikanKou = label("JikanKou")->text();
-  shown.moneyKou = label("MoneyKou")->text();
+  // In the order a calculation writes them: JikanTei, JikanKou, MoneyTei, MoneyKou.
+  const std::array<QString, calc::kResultCount> results = window_.resultTexts();
+  shown.jikanTei = results[0];
+  shown.jikanKou = results[1];
+  shown.moneyTei = results[2];
+  shown.moneyKou = results[3];
   return ResultsText(shown);
 }
 

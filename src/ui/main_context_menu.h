@@ -5,7 +5,6 @@
 #include <QPointer>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -39,7 +38,6 @@ class MainContextMenu : public QObject {
 
  private:
   void makeItems();
-  QLabel* label(const char* name) const;
 
   MainWindow& window_;
   QList<QLineEdit*> fields_;

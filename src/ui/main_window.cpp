@@ -499,6 +499,12 @@ calc::CalcInputs MainWindow::inputsSnapshot() const {
   return store.inputs();
 }
 
+std::array<QString, calc::kResultCount> MainWindow::resultTexts() const {
+  std::array<QString, calc::kResultCount> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = results_[i]->text();
+  return texts;
+}
+
 void MainWindow::showCalculation(const calc::CalcInputs& inputs,
                                  const calc::TariffSettings& tariffs,
                                  const calc::CalcOutcome& outcome) {

@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
 
   // The inputs as the controls hold them now.
   calc::CalcInputs inputsSnapshot() const;
+  // The result labels' texts in the order a calculation writes them.
+  std::array<QString, calc::kResultCount> resultTexts() const;
   ErrForm* errForm() const { return errForm_; }
 
  signals:
