@@ -27,8 +27,7 @@ std::string StoredValueText(const ValueStore& store, const StoredValue& row) {
   return {};
 }
 
-}  // namespace
-
+// The 44 writes one save makes, in the file's order.
 std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store) {
   std::vector<platform::ProfileWrite> writes;
   writes.reserve(calc::kStoredValueCount);
@@ -39,6 +38,8 @@ std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store) {
   }
   return writes;
 }
+
+}  // namespace
 
 SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& location) {
   SaveReport report;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "platform/private_profile.h"
 #include "settings/value_store.h"
 
 namespace zopteran::settings {
@@ -78,9 +77,6 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
 // When the file could not be written, the old file stands and the report
 // says why.
 SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& location);
-
-// The 44 writes one save makes, in the file's order.
-std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store);
 
 // The program folder as the settings use it: `programFolder` without a
 // trailing separator, and a drive root ("C:\") cut to its drive ("C:"). The
