@@ -11,12 +11,13 @@
 
 namespace zopteran::calc {
 
+// The four results by their labels, in the order a calculation writes them.
+enum ResultPlace : std::size_t { kJikanTei, kJikanKou, kMoneyTei, kMoneyKou, kResultCount };
+
 // What one calculation produced: the first `writeCount` entries of `texts`
 // are the new captions of the labels JikanTei, JikanKou, MoneyTei, MoneyKou
 // (in that order), and `error` is set when the run stopped before the rest.
 // The caller writes the texts to the labels in order, then shows the message.
-inline constexpr std::size_t kResultCount = 4;
-
 struct CalcOutcome {
   std::array<std::string, kResultCount> texts;
   int writeCount = 0;

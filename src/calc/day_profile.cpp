@@ -1,12 +1,12 @@
 #include "calc/day_profile.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 
 #include "calc/calculate_charges.h"
 #include "calc/checked.h"
+#include "calc/minute_range.h"
 #include "calc/tariff_windows.h"
 #include "calc/time_window.h"
 
@@ -23,10 +23,6 @@ std::size_t Index(int minute) {
 
 // Two digits, as the clock writes its labels: DecimalHour reads "07" as 7,
 // so each minute's run sees the same decimal hour as a time typed in full.
-std::string TwoDigits(int n) {
-  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 float DecimalHourOf(int minute) {
   // Two digits always convert and their sum is far inside a float.
   return *DecimalHour(TwoDigits(minute / 60), TwoDigits(minute % 60));
@@ -82,7 +78,6 @@ std::optional<Cheapest> CheapestOf(const std::vector<MinuteTotal>& totals) {
 }  // namespace
 
 DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) {
-  constexpr std::size_t kJikanTei = 0, kMoneyTei = 2, kMoneyKou = 3;
   for (auto& line : totals_) line.reserve(kMinutesPerDay);
 
   CalcInputs at = inputs;
@@ -98,7 +93,7 @@ DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) 
     if (!accessMinutesText_[0] && outcome.writeCount > static_cast<int>(kJikanTei)) {
       // Both minute labels are written together and do not depend on the time.
       accessMinutesText_[0] = outcome.texts[kJikanTei];
-      accessMinutesText_[1] = outcome.texts[kJikanTei + 1];
+      accessMinutesText_[1] = outcome.texts[kJikanKou];
     }
     totals_[Index(LineKind::Teisoku)].push_back(TotalOf(outcome, kMoneyTei));
     totals_[Index(LineKind::Kousoku)].push_back(TotalOf(outcome, kMoneyKou));

@@ -18,12 +18,13 @@ bool RangeContains(MinuteRange range, int minute) {
   return minute >= range.first || minute <= range.last;
 }
 
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
 std::string ClockText(int minute) {
   const int m = WrapToDay(minute);
-  const int hour = m / 60;
-  const int min = m % 60;
-  return {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
-          static_cast<char>('0' + min / 10), static_cast<char>('0' + min % 10)};
+  return TwoDigits(m / 60) + ":" + TwoDigits(m % 60);
 }
 
 std::string RangeText(MinuteRange range) {

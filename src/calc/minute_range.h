@@ -20,6 +20,9 @@ struct MinuteRange {
 
 bool RangeContains(MinuteRange range, int minute);
 
+// "07" for 7: a number from 0 to 99 as two digits.
+std::string TwoDigits(int n);
+
 // "07:05" for minute 425. Any whole number is taken modulo the day.
 std::string ClockText(int minute);
 

@@ -78,12 +78,11 @@ QString MainContextMenu::resultsText() const {
   shown.kilobytes = inputs.UnitOption0;
   shown.hour = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeH : inputs.DefTimeJi);
   shown.minute = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeM : inputs.DefTimeFun);
-  // In the order a calculation writes them: JikanTei, JikanKou, MoneyTei, MoneyKou.
   const std::array<QString, calc::kResultCount> results = window_.resultTexts();
-  shown.jikanTei = results[0];
-  shown.jikanKou = results[1];
-  shown.moneyTei = results[2];
-  shown.moneyKou = results[3];
+  shown.jikanTei = results[calc::kJikanTei];
+  shown.jikanKou = results[calc::kJikanKou];
+  shown.moneyTei = results[calc::kMoneyTei];
+  shown.moneyKou = results[calc::kMoneyKou];
   return ResultsText(shown);
 }
 
