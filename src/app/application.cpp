@@ -197,10 +197,12 @@ void Application::collectValues() {
 void Application::showValues() {
   main_->showValues(store_);
   ui::MoveToStoredEdges(*main_, store_, ValueId::RyoukinLeft, ValueId::RyoukinTop);
-  if (settei_) {
-    settei_->showValues(store_);
-    ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
-  }
+  if (settei_) showSettingsValues();
+}
+
+void Application::showSettingsValues() {
+  settei_->showValues(store_);
+  ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
 }
 
 // After a load: a stored position can lie where no screen is now. Such a
@@ -242,8 +244,7 @@ void Application::saveSettings() {
 ui::SetteiWindow& Application::settingsWindow() {
   if (settei_) return *settei_;
   settei_ = new ui::SetteiWindow(main_.get());
-  settei_->showValues(store_);
-  ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
+  showSettingsValues();
   connect(settei_, &ui::SetteiWindow::keepRequested, this, &Application::keepSettings);
   connect(settei_, &ui::SetteiWindow::discardRequested, this, &Application::discardSettings);
   connect(settei_, &ui::SetteiWindow::helpRequested, this, &Application::openHelp);

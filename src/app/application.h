@@ -85,6 +85,7 @@ class Application : public QObject {
  private:
   void collectValues();
   void showValues();
+  void showSettingsValues();
   void keepInReach();
   void loadSettings();
   void saveSettings();

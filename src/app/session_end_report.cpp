@@ -1,6 +1,5 @@
 #include "app/session_end_report.h"
 
-#include <QFile>
 #include <cstdio>
 
 #include "app/settings_file_notice.h"
@@ -10,7 +9,7 @@ namespace {
 
 QString Line(const char* japanese, const char* english, const std::string& path,
              const platform::FileOutcome& outcome, bool writing, TerminalLanguage language) {
-  const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+  const QString file = SettingsFileName(path);
   const bool inJapanese = language == TerminalLanguage::Japanese;
   const QString reason = SettingsFileReason(outcome, writing, language);
   // A reason from the system may end in a line break; the report stays one line.

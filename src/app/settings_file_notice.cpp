@@ -5,13 +5,9 @@
 #include <cstring>
 
 namespace zopteran::app {
-namespace {
-
-QString FileName(const std::string& path) {
+QString SettingsFileName(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
-
-}  // namespace
 
 QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
                            TerminalLanguage language) {
@@ -49,13 +45,13 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
 }
 
 QString SaveFailureMessage(const settings::SaveReport& report) {
-  return QStringLiteral("設定ファイルを保存できませんでした。\n") + FileName(report.path) +
+  return QStringLiteral("設定ファイルを保存できませんでした。\n") + SettingsFileName(report.path) +
          QStringLiteral("\n理由: ") + SettingsFileReason(report.outcome, true) +
          QStringLiteral("\nファイルは書き換えていません。");
 }
 
 QString LoadFailureMessage(const settings::LoadReport& report) {
-  return QStringLiteral("設定ファイルを読み込めませんでした。\n") + FileName(report.path) +
+  return QStringLiteral("設定ファイルを読み込めませんでした。\n") + SettingsFileName(report.path) +
          QStringLiteral("\n理由: ") + SettingsFileReason(report.outcome, false) +
          QStringLiteral("\n初期値で起動します。このファイルは書き換えません。");
 }
@@ -70,18 +66,13 @@ void ShowSettingsFileMessage(QWidget* parent, const QString& text) {
 SettingsFileNotice::SettingsFileNotice(std::function<void(const QString&)> show)
     : show_(std::move(show)) {}
 
-bool SettingsFileNotice::same(const std::optional<Failure>& last, const Failure& now) {
-  return last && last->first == now.first && last->second.problem == now.second.problem &&
-         last->second.error == now.second.error;
-}
-
 void SettingsFileNotice::saved(const settings::SaveReport& report, bool forced) {
   if (report.ok) {
     lastSaveFailure_.reset();
     return;
   }
   const Failure failure{report.path, report.outcome};
-  const bool repeated = same(lastSaveFailure_, failure);
+  const bool repeated = lastSaveFailure_ == failure;
   lastSaveFailure_ = failure;
   if (!repeated || forced) tell(SaveFailureMessage(report));
 }
@@ -93,7 +84,7 @@ void SettingsFileNotice::loaded(const settings::LoadReport& report) {
     return;
   }
   const Failure failure{report.path, report.outcome};
-  const bool repeated = same(lastLoadFailure_, failure);
+  const bool repeated = lastLoadFailure_ == failure;
   lastLoadFailure_ = failure;
   if (!repeated) tell(LoadFailureMessage(report));
 }

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace zopteran::app {
 
+// A settings file's path as the messages name it, in the file system's
+// encoding.
+QString SettingsFileName(const std::string& path);
+
 // Why the settings file could not be read (`writing` false) or saved: one
 // of a few fixed texts, in Japanese as the message window gives it or in
 // English for a terminal that is not Japanese, or the system's text of the
@@ -46,7 +50,6 @@ class SettingsFileNotice {
 
  private:
   using Failure = std::pair<std::string, platform::FileOutcome>;
-  static bool same(const std::optional<Failure>& last, const Failure& now);
   void tell(const QString& text);
 
   std::function<void(const QString&)> show_;

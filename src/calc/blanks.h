@@ -10,8 +10,9 @@ constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// `text` without its leading and trailing blanks. Hand-written rather than
-// find_first_not_of: a settings load trims thousands of times.
+// `text` without its leading and trailing blanks. A loop rather than
+// find_first_not_of, so that it stays usable in constant expressions; the
+// day view trims the same few texts for each of its 1,440 calculations.
 constexpr std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

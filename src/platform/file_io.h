@@ -24,6 +24,7 @@ struct FileOutcome {
 
   bool ok() const { return problem == FileProblem::None; }
   explicit operator bool() const { return ok(); }
+  bool operator==(const FileOutcome&) const = default;
 };
 
 // The problem class of a system error number (0 gives None).

@@ -8,10 +8,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/file_io.h"
 
 namespace zopteran::platform {
 namespace {
@@ -70,24 +71,19 @@ bool FolderCanHoldWritableFile(const std::string& folder) {
   return false;
 }
 
-bool FileIsWritable(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
 bool FileNamesFolder(const std::string& marker, const std::string& folder) {
+  // The settings file's own read: only a plain file, never waiting on a pipe
+  // put there, which would hold up the start-up.
+  const FileText marked = ReadFileText(marker);
+  if (marked.status != ReadStatus::Ok) return false;
+  const std::string named = marked.bytes.substr(0, marked.bytes.find('\n'));
+  if (named.empty() || named.front() != '/') return false;
   std::error_code ec;
-  // Only a plain file: a pipe put there would hold up the start-up.
-  if (!std::filesystem::is_regular_file(marker, ec)) return false;
-  std::ifstream in(marker);
-  std::string named;
-  if (!std::getline(in, named) || named.empty() || named.front() != '/') return false;
   // The same folder, not the same text: the program folder arrives with its
   // links resolved, while the marker keeps the path as it was installed.
   return std::filesystem::equivalent(named, folder, ec) && !ec;

@@ -17,9 +17,6 @@ std::string UserConfigFolderFrom(const char* xdgConfigHome, const char* home);
 // creating one and removing it again.
 bool FolderCanHoldWritableFile(const std::string& folder);
 
-// Whether `path` names an existing file that this process may write.
-bool FileIsWritable(const std::string& path);
-
 bool FileExists(const std::string& path);
 
 // Whether the first line of the file `marker` is an absolute path of `folder`
