@@ -93,7 +93,6 @@ void AboutWindow::build() {
   // The design's colours whatever the desktop's theme: the window-text
   // colour of Label3 to Label6 is the classic scheme's black.
   UseDesignPalette(this, kLightGrey);
-  setAutoFillBackground(true);
 
   auto* image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));

@@ -37,6 +37,7 @@ QPalette DesignPalette(const QColor& background) {
 
 void UseDesignPalette(QWidget* window, const QColor& background) {
   window->setPalette(DesignPalette(background));
+  window->setAutoFillBackground(true);
 }
 
 void SetColours(QWidget* widget, ColourRoles roles) {

@@ -49,7 +49,8 @@ inline const QColor kLightYellow(255, 255, 128);
 // the disabled group greys the texts.
 QPalette DesignPalette(const QColor& background);
 
-// Gives a window its design palette, before its controls are built. They
+// Gives a window its design palette, filling its background with it, before
+// its controls are built. They
 // inherit it and change only the roles their own design gives (SetColours),
 // so nothing of theirs comes from the desktop's palette, not even after a
 // change of desktop theme.

@@ -55,7 +55,6 @@ void ErrForm::build() {
   setFixedSize(TwipsSize(kClientWidth, kClientHeight));
   setModal(true);
   UseDesignPalette(this, kRed);
-  setAutoFillBackground(true);
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("ErrorMessage"));

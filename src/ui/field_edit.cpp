@@ -14,7 +14,6 @@ namespace zopteran::ui {
 FieldEdit::FieldEdit(const QString& name, int maxLength, bool inputMethod, QWidget* parent)
     : QLineEdit(parent),
       length_(new TypedLengthValidator(maxLength, this)),
-      selectionLength_(maxLength),
       inputMethod_(inputMethod) {
   setObjectName(name);
   setValidator(length_);
@@ -37,7 +36,7 @@ QVariant FieldEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void FieldEdit::selectForEntry() {
-  setSelection(0, selectionLength_);
+  setSelection(0, selectionLength());
 }
 
 bool FieldEdit::event(QEvent* event) {

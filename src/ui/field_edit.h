@@ -25,7 +25,7 @@ class FieldEdit : public QLineEdit {
 
   // QLineEdit::maxLength() is not used: it would cut the texts the program sets.
   int maxTypedLength() const;
-  int selectionLength() const { return selectionLength_; }
+  int selectionLength() const { return maxTypedLength(); }
   void selectForEntry();
 
   // Shortcuts that must reach the window's menu even while this field has
@@ -48,7 +48,6 @@ class FieldEdit : public QLineEdit {
 
  private:
   TypedLengthValidator* length_;
-  int selectionLength_;
   bool inputMethod_;
   QList<QKeySequence> passThrough_;
   bool focusedByClick_ = false;  // the press that gave the focus is still to come

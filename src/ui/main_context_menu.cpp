@@ -20,10 +20,7 @@ MainContextMenu::MainContextMenu(MainWindow& window) : QObject(&window), window_
   // frames, the menu bar); a field answers with its own menu, so it is
   // asked first.
   window_.installEventFilter(this);
-  for (FieldEdit* field : window_.findChildren<FieldEdit*>()) {
-    fields_ << field;
-    field->installEventFilter(this);
-  }
+  for (FieldEdit* field : window_.findChildren<FieldEdit*>()) field->installEventFilter(this);
   OpenContextMenusWithShiftF10(&window_);
 }
 
@@ -43,7 +40,7 @@ bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
   QMenu* shown = nullptr;
   QWidget* over = &window_;
   makeItems();
-  if (auto* field = qobject_cast<QLineEdit*>(watched); field && fields_.contains(field)) {
+  if (auto* field = qobject_cast<FieldEdit*>(watched)) {
     // Made afresh each time, as QLineEdit does: its items follow the field's state.
     shown = field->createStandardContextMenu();
     shown->setObjectName(QStringLiteral("FieldContextMenu"));

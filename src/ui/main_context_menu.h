@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 
 namespace zopteran::ui {
@@ -40,7 +38,6 @@ class MainContextMenu : public QObject {
   void makeItems();
 
   MainWindow& window_;
-  QList<QLineEdit*> fields_;
   QAction* dayView_ = nullptr;
   QAction* copy_ = nullptr;
   QMenu* menu_ = nullptr;

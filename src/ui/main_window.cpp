@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <array>
 #include <cstring>
@@ -345,7 +344,6 @@ void MainWindow::build() {
   // the menu bar, the window's own, keeps the desktop's menu colours as
   // every menu bar on the desktop does.
   UseDesignPalette(client, kLightYellow);
-  client->setAutoFillBackground(true);
   setCentralWidget(client);
 
   auto* style = new WindowStyle;

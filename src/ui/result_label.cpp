@@ -55,8 +55,14 @@ QRect ResultLabel::textRoom() const {
   return room;
 }
 
-ResultFit ResultLabel::fit() const {
-  return FitResult(text(), font(), textRoom().width());
+const ResultFit& ResultLabel::fit() const {
+  // Worked out again only when what it depends on changed: a text too wide
+  // for its box tries up to a dozen sizes, and a label is painted often.
+  const int room = textRoom().width();
+  if (!fitted_ || fitted_->text != text() || fitted_->room != room || fitted_->face != font()) {
+    fitted_ = Fitted{text(), room, font(), FitResult(text(), font(), room)};
+  }
+  return fitted_->fit;
 }
 
 void ResultLabel::refit() {
@@ -68,7 +74,7 @@ void ResultLabel::refit() {
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
   if (text() != fittedText_) refit();
-  const ResultFit fitted = fit();
+  const ResultFit& fitted = fit();
   if (fitted.fullSize) {
     QLabel::paintEvent(event);
     return;

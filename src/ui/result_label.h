@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <optional>
 
 namespace zopteran::ui {
 
@@ -47,7 +48,7 @@ class ResultLabel : public QLabel {
   void setText(const QString& text);
 
   // How the present text is drawn, and where: the contents less the indent.
-  ResultFit fit() const;
+  const ResultFit& fit() const;
   QRect textRoom() const;
 
  protected:
@@ -59,6 +60,14 @@ class ResultLabel : public QLabel {
   void refit();
 
   QString fittedText_;  // the text the tooltip was last made for
+  // The last fit and what it was worked out for.
+  struct Fitted {
+    QString text;
+    int room;
+    QFont face;
+    ResultFit fit;
+  };
+  mutable std::optional<Fitted> fitted_;
 };
 
 }  // namespace zopteran::ui

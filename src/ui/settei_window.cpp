@@ -1,7 +1,7 @@
 #include "ui/settei_window.h"
 
-#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -355,7 +355,6 @@ void SetteiWindow::build() {
   // colour the design names is the classic scheme's black, which reads on
   // the grey and on the white fields alike.
   UseDesignPalette(this, kGrey);
-  setAutoFillBackground(true);
   setFixedSize(designSize());
   move(DesignEdgePixels(ValueId::SetteiLeft), DesignEdgePixels(ValueId::SetteiTop));
 
