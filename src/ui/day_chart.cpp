@@ -377,10 +377,7 @@ void DayChart::paintEvent(QPaintEvent*) {
     at += w + 16;
   };
   for (LineKind line : kLines) {
-    entry(QPen(lineColour(line), 2),
-          profile_ ? LineCaption(*profile_, line)
-                   : (line == LineKind::Teisoku ? QStringLiteral("低速回線")
-                                                : QStringLiteral("高速回線")));
+    entry(QPen(lineColour(line), 2), profile_ ? LineCaption(*profile_, line) : LineName(line));
   }
   if (marked_) entry(QPen(kMarker, 1.5, Qt::DashLine), QStringLiteral("指定時刻"));
 

@@ -9,10 +9,6 @@ namespace {
 
 using calc::LineKind;
 
-QString LineName(LineKind line) {
-  return line == LineKind::Teisoku ? QStringLiteral("低速回線") : QStringLiteral("高速回線");
-}
-
 QString FromStd(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -31,15 +27,21 @@ QString LineAt(const calc::DayProfile& profile, LineKind line, int minute) {
 QString CheapestOf(const calc::DayProfile& profile, LineKind line) {
   const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
   if (!cheapest) return LineCaption(profile, line) + QStringLiteral(" 計算できません");
-  QStringList ranges;
-  for (const calc::MinuteRange& range : cheapest->ranges) {
-    ranges << FromStd(calc::RangeText(range));
-  }
   return QStringLiteral("%1 最安 %2 円 (%3)")
-      .arg(LineCaption(profile, line), FromStd(cheapest->text), ranges.join(QStringLiteral("、")));
+      .arg(LineCaption(profile, line), FromStd(cheapest->text), RangesText(cheapest->ranges));
 }
 
 }  // namespace
+
+QString LineName(LineKind line) {
+  return line == LineKind::Teisoku ? QStringLiteral("低速回線") : QStringLiteral("高速回線");
+}
+
+QString RangesText(const std::vector<calc::MinuteRange>& ranges) {
+  QStringList texts;
+  for (const calc::MinuteRange& range : ranges) texts << FromStd(calc::RangeText(range));
+  return texts.join(QStringLiteral("、"));
+}
 
 QString CursorReadout(const calc::DayProfile& profile, int minute) {
   return QStringLiteral("%1 開始  %2  %3")

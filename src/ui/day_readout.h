@@ -12,6 +12,12 @@ namespace zopteran::ui {
 // A line whose calculation fails at that minute reads "計算できません".
 QString CursorReadout(const calc::DayProfile& profile, int minute);
 
+// "低速回線" or "高速回線".
+QString LineName(calc::LineKind line);
+
+// Start times as a list: "03:00〜08:00、23:10".
+QString RangesText(const std::vector<calc::MinuteRange>& ranges);
+
 // The name of a line with its access minutes, as the chart's legend writes
 // it: "低速回線 82.1 分", or the name alone when no run got that far.
 QString LineCaption(const calc::DayProfile& profile, calc::LineKind line);

@@ -34,16 +34,6 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString LineName(LineKind line) {
-  return line == LineKind::Teisoku ? QStringLiteral("低速回線") : QStringLiteral("高速回線");
-}
-
-QString RangesText(const std::vector<calc::MinuteRange>& ranges) {
-  QStringList texts;
-  for (const calc::MinuteRange& range : ranges) texts << FromStd(calc::RangeText(range));
-  return texts.join(QStringLiteral("、"));
-}
-
 // "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）".
 QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> marked) {
   const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
