@@ -58,7 +58,6 @@ take() {  # window title, picture name; prints the window id
   retry 10 picture_of "$id" "$2" || fail "'$1' kept changing"
   echo "$id"
 }
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 main=$(take "ゾプテラン" main_window)
 
@@ -68,7 +67,7 @@ settei=$(take "ゾプテラン の設定" settings_window)
 # 記憶 (Enter in its first field) keeps the initial tariffs as they were.
 focus_window "$settei"
 xdotool key Return
-retry 5 gone "ゾプテラン の設定" || fail "the settings window stayed"
+retry 5 window_gone "ゾプテラン の設定" || fail "the settings window stayed"
 
 # ヘルプ(H) > ヘルプ(H), and ヘルプ(H) > このソフトについて(A), through the menu.
 focus_window "$main"
@@ -84,7 +83,7 @@ xdotool key a
 about=$(take "このソフトについて" about)
 focus_window "$about"
 xdotool key Return
-retry 5 gone "このソフトについて" || fail "the about window stayed"
+retry 5 window_gone "このソフトについて" || fail "the about window stayed"
 
 focus_window "$main"
 xdotool key ctrl+t
@@ -99,11 +98,9 @@ xdotool key Return
 message=$(take "ゾプテランのエラーメッセージ" err_form)
 focus_window "$message"
 xdotool key Return
-retry 5 gone "ゾプテランのエラーメッセージ" || fail "the message window stayed"
+retry 5 window_gone "ゾプテランのエラーメッセージ" || fail "the message window stayed"
 
-focus_window "$main"
-xdotool key alt+q
-wait_exit
+quit_program "$main"
 for name in main_window settings_window help_viewer about day_view err_form; do
   echo "$out/$name.png $(identify -format %wx%h "$out/$name.png")"
 done

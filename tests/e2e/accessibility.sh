@@ -48,8 +48,7 @@ settei=$(wait_window "ゾプテラン の設定")
 check settings || fail "settings window"
 focus_window "$settei"
 xdotool key Return  # 記憶, from the first field
-settei_gone() { ! xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1; }
-retry 5 settei_gone || fail "the settings window did not go away"
+retry 5 window_gone "ゾプテラン の設定" || fail "the settings window did not go away"
 
 focus_window "$main"
 check alert || fail "message window"
@@ -58,10 +57,7 @@ focus_window "$main"
 xdotool key ctrl+a
 wait_window "このソフトについて" >/dev/null
 check about || fail "about window"
-about_gone() { ! xdotool search --onlyvisible --name "^このソフトについて\$" >/dev/null 2>&1; }
-retry 5 about_gone || fail "戻る did not put the about window away"
+retry 5 window_gone "このソフトについて" || fail "戻る did not put the about window away"
 
-focus_window "$main"
-xdotool key alt+q
-wait_exit
+quit_program "$main"
 echo "accessibility: ok"

@@ -10,10 +10,7 @@ printf '%s\r\n' "[RYOUKIN]" "Top=1500" "Left=1500" "FileSize=77" "UnitOption(0)=
 
 start_program
 main=$(wait_window "ゾプテラン")
-focus_window "$main"
-xdotool key alt+q
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+quit_program "$main"
 for pair in "RYOUKIN FileSize 77" "SETTEI TeisokuHirumaRyoukin 11" \
   "SETTEI DenwaKijyunRyoukin 12" "SETTEI HostYakanSyuuryouFun 30"; do
   read -r section key want <<<"$pair"

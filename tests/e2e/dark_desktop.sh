@@ -103,9 +103,6 @@ xprop -id "$settei" _NET_WM_ICON | grep -q "not found" ||
 xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no icon"
 
 xdotool key Return
-settei_gone() { ! xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1; }
-retry 5 settei_gone || fail "the settings window did not close"
-focus_window "$main"
-xdotool key alt+q
-wait_exit
+retry 5 window_gone "ゾプテラン の設定" || fail "the settings window did not close"
+quit_program "$main"
 echo "dark desktop: ok"

@@ -84,15 +84,8 @@ drawn day_view_after_size || fail "the redrawn day view lacks a line or a band"
 # Esc hides the view; the program ends as usual, its place stored nowhere.
 focus_window "$view"
 xdotool key Escape
-for _ in $(seq 1 30); do
-  xdotool search --onlyvisible --name "^${view_title}\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^${view_title}\$" >/dev/null 2>&1 && fail "Esc left the view"
-focus_window "$main"
-xdotool key alt+q
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+retry 3 window_gone "$view_title" || fail "Esc left the view"
+quit_program "$main"
 # Keys the hand-written file lacked come after its own: the count is what tells.
 [[ $(grep -c '=' "$ini") -eq 44 ]] || fail "$ini does not hold 44 keys"
 [[ $(ini_value "$ini" RYOUKIN FileSize) == 3000 ]] || fail "FileSize $(ini_value "$ini" RYOUKIN FileSize)"

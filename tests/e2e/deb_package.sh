@@ -93,9 +93,7 @@ window_class=$(xprop -id "$main_window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"
 entry_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/io.github.zopteran.Zopteran.desktop)
 [[ -n "$window_class" && $window_class == "$entry_class" ]] ||
   fail "the window's class is '$window_class', the desktop entry's '$entry_class'"
-focus_window "$main_window"
-xdotool key alt+q
-wait_exit
+quit_program "$main_window"
 rm -rf "$wm_class_home"
 [[ -n "$saved_xauthority" ]] && export XAUTHORITY="$saved_xauthority"
 

@@ -101,6 +101,19 @@ wait_exit() {
   fail "the program did not end"
 }
 
+# Whether no window titled `title` shows (any more).
+window_gone() {  # title
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# 終了 by its access key in the main window; the program must end, and end well.
+quit_program() {  # main window id
+  focus_window "$1"
+  xdotool key alt+q
+  wait_exit
+  [[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+}
+
 # Saves the window's picture as $ARTIFACTS/<name>.png, as it stands: a check
 # on a picture of a window that may still be painting goes through retry.
 screenshot() {
@@ -208,10 +221,7 @@ quit_installed_program() {
   shift 3
   before=$(ls -la --time-style=full-iso "$folder")
   start_as_user "$home" "$home/zopteran.log" "$@"
-  focus_window "$(wait_window "ゾプテラン")"
-  xdotool key alt+q
-  wait_exit
-  [[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+  quit_program "$(wait_window "ゾプテラン")"
   [[ -f "$ini" ]] || fail "no settings file at $ini"
   expect_all_keys "$ini"
   [[ ! -e "$folder/ZOPTERAN.INI" ]] || fail "a settings file in the program folder"

@@ -136,9 +136,7 @@ for scale in 1 2; do
   retry 5 wide_painted || fail "no picture of the wide results at x$scale"
   sleep 0.5
   screenshot "$main" "wide_results_x$scale"
-  focus_window "$main"
-  xdotool key alt+q
-  wait_exit
+  quit_program "$main"
   rm -rf "$PROGRAM_FOLDER"
 done
 echo "first results: ok"

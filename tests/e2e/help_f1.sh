@@ -55,10 +55,7 @@ retry 5 shows_topic help_ctrl_h 1000 ||
 
 # 終了 from the main window: the program ends, the help window with it (a
 # viewer that ran on its own would stay).
-focus_window "$main"
-xdotool key alt+q
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+quit_program "$main"
 xdotool search --onlyvisible --name "^${help_title}\$" >/dev/null 2>&1 &&
   fail "the help window outlived the program"
 echo "help F1: ok"

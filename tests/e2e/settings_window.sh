@@ -27,12 +27,9 @@ expect_pixels "$shot" 0 "${settei_pixels[@]}"
 xdotool key ctrl+a
 xdotool type --delay 50 "15"
 xdotool key Return
-settei_gone() { ! xdotool search --onlyvisible --name "^ゾプテラン の設定\$" >/dev/null 2>&1; }
-retry 5 settei_gone || fail "Enter in a field did not put the settings window away"
+retry 5 window_gone "ゾプテラン の設定" || fail "Enter in a field did not put the settings window away"
 [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 15 ]] ||
   fail "the edit was not kept: $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin)"
 
-focus_window "$main"
-xdotool key alt+q
-wait_exit
+quit_program "$main"
 echo "settings window: ok"
