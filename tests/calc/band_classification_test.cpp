@@ -6,6 +6,7 @@
 #include "calc/host_band.h"
 #include "calc/phone_band.h"
 #include "calc/time_window.h"
+#include "row_name.h"
 
 namespace zopteran::calc {
 namespace {
@@ -22,7 +23,7 @@ void PrintTo(const BandCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DayTableTest : public testing::TestWithParam<BandCase> {};
+class DayTableTest : public ::testing::TestWithParam<BandCase> {};
 
 // The bands over one day with the windows a new settings window starts with.
 TEST_P(DayTableTest, ClassifiesWithInitialWindows) {
@@ -40,24 +41,24 @@ TEST_P(DayTableTest, ClassifiesWithInitialWindows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Times, DayTableTest,
-    testing::Values(BandCase{"Midnight", "00", "00", HostBand::Hiruma, PhoneBand::Shinya},
-                    BandCase{"BeforeHostNight", "02", "59", HostBand::Hiruma, PhoneBand::Shinya},
-                    BandCase{"HostNightStart", "03", "00", HostBand::Yakan, PhoneBand::Shinya},
-                    BandCase{"LateNightEnd", "08", "00", HostBand::Yakan, PhoneBand::Shinya},
-                    BandCase{"AfterLateNight", "08", "01", HostBand::Yakan, PhoneBand::Hiruma},
-                    BandCase{"HostNightEnd", "12", "00", HostBand::Yakan, PhoneBand::Hiruma},
-                    BandCase{"AfterHostNight", "12", "01", HostBand::Hiruma, PhoneBand::Hiruma},
-                    BandCase{"Afternoon", "14", "30", HostBand::Hiruma, PhoneBand::Hiruma},
-                    BandCase{"BeforeNight", "18", "59", HostBand::Hiruma, PhoneBand::Hiruma},
-                    BandCase{"NightStart", "19", "00", HostBand::Hiruma, PhoneBand::Yakan},
-                    BandCase{"NightLastMinute", "22", "59", HostBand::Hiruma, PhoneBand::Yakan},
-                    // End of the night window and start of late night: late
-                    // night is tested first.
-                    BandCase{"BothPhoneWindows", "23", "00", HostBand::Hiruma, PhoneBand::Shinya},
-                    BandCase{"LastMinute", "23", "59", HostBand::Hiruma, PhoneBand::Shinya},
-                    BandCase{"HourBeyondDay", "25", "00", HostBand::Hiruma, PhoneBand::Shinya},
-                    BandCase{"MinuteBeyondHour", "10", "90", HostBand::Yakan, PhoneBand::Hiruma}),
-    [](const testing::TestParamInfo<BandCase>& row) { return row.param.name; });
+    ::testing::Values(BandCase{"Midnight", "00", "00", HostBand::Hiruma, PhoneBand::Shinya},
+                      BandCase{"BeforeHostNight", "02", "59", HostBand::Hiruma, PhoneBand::Shinya},
+                      BandCase{"HostNightStart", "03", "00", HostBand::Yakan, PhoneBand::Shinya},
+                      BandCase{"LateNightEnd", "08", "00", HostBand::Yakan, PhoneBand::Shinya},
+                      BandCase{"AfterLateNight", "08", "01", HostBand::Yakan, PhoneBand::Hiruma},
+                      BandCase{"HostNightEnd", "12", "00", HostBand::Yakan, PhoneBand::Hiruma},
+                      BandCase{"AfterHostNight", "12", "01", HostBand::Hiruma, PhoneBand::Hiruma},
+                      BandCase{"Afternoon", "14", "30", HostBand::Hiruma, PhoneBand::Hiruma},
+                      BandCase{"BeforeNight", "18", "59", HostBand::Hiruma, PhoneBand::Hiruma},
+                      BandCase{"NightStart", "19", "00", HostBand::Hiruma, PhoneBand::Yakan},
+                      BandCase{"NightLastMinute", "22", "59", HostBand::Hiruma, PhoneBand::Yakan},
+                      // End of the night window and start of late night: late
+                      // night is tested first.
+                      BandCase{"BothPhoneWindows", "23", "00", HostBand::Hiruma, PhoneBand::Shinya},
+                      BandCase{"LastMinute", "23", "59", HostBand::Hiruma, PhoneBand::Shinya},
+                      BandCase{"HourBeyondDay", "25", "00", HostBand::Hiruma, PhoneBand::Shinya},
+                      BandCase{"MinuteBeyondHour", "10", "90", HostBand::Yakan, PhoneBand::Hiruma}),
+    zopteran::testing::RowName());
 
 TEST(ClassifyHostBand, EmptyWindowMeansDayRateAllDay) {
   TariffSettings tariffs;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/calculate_charges.h"
+#include "row_name.h"
 
 namespace zopteran::calc {
 
@@ -61,7 +62,7 @@ void PrintTo(const AgreementCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DayAgreementTest : public testing::TestWithParam<AgreementCase> {};
+class DayAgreementTest : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(DayAgreementTest, EachMinuteIsTheCalculationAtThatTime) {
   Given s;
@@ -95,22 +96,22 @@ TEST_P(DayAgreementTest, EachMinuteIsTheCalculationAtThatTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DayAgreementTest,
-    testing::Values(AgreementCase{"StartUp", kAsTheyStart},
-                    AgreementCase{"ThousandKilobytes", kThousandKilobytes},
-                    AgreementCase{"LowSpeedDai2",
-                                  With(kThousandKilobytes,
-                                       [](Given& s) { s.inputs.TeisokuTelOption0 = false; })},
-                    // The clock labels say 14:30, but the day view types every minute.
-                    AgreementCase{"ClockChosen", With(kThousandKilobytes,
-                                                      [](Given& s) {
-                                                        s.inputs.TimeH = "14";
-                                                        s.inputs.TimeM = "30";
-                                                      })},
-                    AgreementCase{"FractionalHostRate",
-                                  With(kThousandKilobytes,
-                                       [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; })},
-                    AgreementCase{"Bytes", [](Given& s) { s.inputs.FileSize = "500000"; }}),
-    [](const testing::TestParamInfo<AgreementCase>& row) { return row.param.name; });
+    ::testing::Values(AgreementCase{"StartUp", kAsTheyStart},
+                      AgreementCase{"ThousandKilobytes", kThousandKilobytes},
+                      AgreementCase{"LowSpeedDai2",
+                                    With(kThousandKilobytes,
+                                         [](Given& s) { s.inputs.TeisokuTelOption0 = false; })},
+                      // The clock labels say 14:30, but the day view types every minute.
+                      AgreementCase{"ClockChosen", With(kThousandKilobytes,
+                                                        [](Given& s) {
+                                                          s.inputs.TimeH = "14";
+                                                          s.inputs.TimeM = "30";
+                                                        })},
+                      AgreementCase{"FractionalHostRate",
+                                    With(kThousandKilobytes,
+                                         [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; })},
+                      AgreementCase{"Bytes", [](Given& s) { s.inputs.FileSize = "500000"; }}),
+    zopteran::testing::RowName());
 
 TEST(DayProfileTest, FractionalYenKeepTheirText) {
   const DayProfile day =
@@ -133,7 +134,7 @@ void PrintTo(const CheapestCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class CheapestTest : public testing::TestWithParam<CheapestCase> {};
+class CheapestTest : public ::testing::TestWithParam<CheapestCase> {};
 
 TEST_P(CheapestTest, FindsEveryStartAtTheLowestTotal) {
   const CheapestCase& c = GetParam();
@@ -151,7 +152,7 @@ const Change kHostNightPastMidnight = With(kThousandKilobytes, [](Given& s) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tariffs, CheapestTest,
-    testing::Values(
+    ::testing::Values(
         // Night host rate and late-night call units together: 03:00 to 08:00.
         CheapestCase{"DesignLowSpeed", kThousandKilobytes, LineKind::Teisoku, "866", {{180, 480}}},
         CheapestCase{"DesignHighSpeed", kThousandKilobytes, LineKind::Kousoku, "520", {{180, 480}}},
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                      LineKind::Teisoku,
                      "866",
                      {{360, 480}, {1140, 1200}}}),
-    [](const testing::TestParamInfo<CheapestCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 TEST(DayProfileTest, SavingIsAgainstTheMarkedMinute) {
   const DayProfile day = ProfileOf(kThousandKilobytes);
@@ -261,7 +262,7 @@ void PrintTo(const AllFailCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class AllFailTest : public testing::TestWithParam<AllFailCase> {};
+class AllFailTest : public ::testing::TestWithParam<AllFailCase> {};
 
 TEST_P(AllFailTest, SaysSoWithTheMessage) {
   const AllFailCase& c = GetParam();
@@ -277,23 +278,23 @@ TEST_P(AllFailTest, SaysSoWithTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, AllFailTest,
-    testing::Values(AllFailCase{"FileSizeLetters", [](Given& s) { s.inputs.FileSize = "abc"; },
-                                CalcError::TypeMismatch, false},
-                    AllFailCase{"ZeroOverZeroSpeed",
-                                [](Given& s) { s.tariffs.TeisokuTensouSokudo = "0"; },
-                                CalcError::Overflow, false},
-                    // No high-speed access seconds over zero-length call units: zero
-                    // over zero in the last step, after the low-speed total.
-                    AllFailCase{"HighSpeedCallUnitsZeroInEveryBand",
-                                [](Given& s) {
-                                  s.inputs.KousokuTelOption0 = false;
-                                  s.tariffs.KousokuOverHead = "0";
-                                  s.tariffs.DenwaHirumaDai2 = "0";
-                                  s.tariffs.DenwaYakanDai2 = "0";
-                                  s.tariffs.DenwaShinyaDai2 = "0";
-                                },
-                                CalcError::Overflow, true}),
-    [](const testing::TestParamInfo<AllFailCase>& row) { return row.param.name; });
+    ::testing::Values(AllFailCase{"FileSizeLetters", [](Given& s) { s.inputs.FileSize = "abc"; },
+                                  CalcError::TypeMismatch, false},
+                      AllFailCase{"ZeroOverZeroSpeed",
+                                  [](Given& s) { s.tariffs.TeisokuTensouSokudo = "0"; },
+                                  CalcError::Overflow, false},
+                      // No high-speed access seconds over zero-length call units: zero
+                      // over zero in the last step, after the low-speed total.
+                      AllFailCase{"HighSpeedCallUnitsZeroInEveryBand",
+                                  [](Given& s) {
+                                    s.inputs.KousokuTelOption0 = false;
+                                    s.tariffs.KousokuOverHead = "0";
+                                    s.tariffs.DenwaHirumaDai2 = "0";
+                                    s.tariffs.DenwaYakanDai2 = "0";
+                                    s.tariffs.DenwaShinyaDai2 = "0";
+                                  },
+                                  CalcError::Overflow, true}),
+    zopteran::testing::RowName());
 
 TEST(DayGapsTest, NoMinuteReachedTheMinutesLabels) {
   const DayProfile day = ProfileOf([](Given& s) { s.inputs.FileSize = ""; });
@@ -316,7 +317,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class WindowMinutesTest : public testing::TestWithParam<WindowCase> {};
+class WindowMinutesTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowMinutesTest, CoversTheMinutesInsideIt) {
   const WindowCase& c = GetParam();
@@ -328,7 +329,7 @@ TEST_P(WindowMinutesTest, CoversTheMinutesInsideIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tariffs, WindowMinutesTest,
-    testing::Values(
+    ::testing::Values(
         // Both ends belong to a window.
         WindowCase{"HostNight", kAsTheyStart, DayWindow::HostYakan, {{180, 720}}},
         WindowCase{"PhoneNight", kAsTheyStart, DayWindow::DenwaYakan, {{1140, 1380}}},
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                    DayWindow::DenwaYakan,
                    {},
                    CalcError::TypeMismatch}),
-    [](const testing::TestParamInfo<WindowCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 // --- The minute the main window's inputs ask for -----------------------------
 
@@ -374,7 +375,7 @@ void PrintTo(const ChosenCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ChosenMinuteTest : public testing::TestWithParam<ChosenCase> {};
+class ChosenMinuteTest : public ::testing::TestWithParam<ChosenCase> {};
 
 TEST_P(ChosenMinuteTest, IsTheMinuteWithTheSameRun) {
   const ChosenCase& c = GetParam();
@@ -389,19 +390,19 @@ TEST_P(ChosenMinuteTest, IsTheMinuteWithTheSameRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Times, ChosenMinuteTest,
-    testing::Values(ChosenCase{"Clock", true, "07", "05", 425},
-                    ChosenCase{"ClockMidnight", true, "00", "00", 0},
-                    ChosenCase{"Typed", false, "21", "30", 1290},
-                    ChosenCase{"TypedOneDigit", false, "9", "5", 545},
-                    ChosenCase{"ThirdOfAnHour", false, "19", "20", 1160},
-                    ChosenCase{"MinuteBeyondHour", false, "10", "90", 690},
-                    ChosenCase{"LastMinute", false, "23", "59", 1439},
-                    ChosenCase{"Midnight24", false, "24", "00", std::nullopt},
-                    ChosenCase{"BeyondDay", false, "25", "00", std::nullopt},
-                    ChosenCase{"Negative", false, "-1", "00", std::nullopt},
-                    ChosenCase{"BetweenMinutes", false, "10", "30.5", std::nullopt},
-                    ChosenCase{"Letters", false, "ab", "00", std::nullopt}),
-    [](const testing::TestParamInfo<ChosenCase>& row) { return row.param.name; });
+    ::testing::Values(ChosenCase{"Clock", true, "07", "05", 425},
+                      ChosenCase{"ClockMidnight", true, "00", "00", 0},
+                      ChosenCase{"Typed", false, "21", "30", 1290},
+                      ChosenCase{"TypedOneDigit", false, "9", "5", 545},
+                      ChosenCase{"ThirdOfAnHour", false, "19", "20", 1160},
+                      ChosenCase{"MinuteBeyondHour", false, "10", "90", 690},
+                      ChosenCase{"LastMinute", false, "23", "59", 1439},
+                      ChosenCase{"Midnight24", false, "24", "00", std::nullopt},
+                      ChosenCase{"BeyondDay", false, "25", "00", std::nullopt},
+                      ChosenCase{"Negative", false, "-1", "00", std::nullopt},
+                      ChosenCase{"BetweenMinutes", false, "10", "30.5", std::nullopt},
+                      ChosenCase{"Letters", false, "ab", "00", std::nullopt}),
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::calc

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "row_name.h"
+
 namespace zopteran::calc {
 
 void PrintTo(const MinuteRange& r, std::ostream* os) {
@@ -35,7 +37,7 @@ void PrintTo(const RangesCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class MarkedRangesTest : public testing::TestWithParam<RangesCase> {};
+class MarkedRangesTest : public ::testing::TestWithParam<RangesCase> {};
 
 TEST_P(MarkedRangesTest, JoinsConsecutiveMinutes) {
   EXPECT_EQ(MarkedRanges(Marked(GetParam().marked)), GetParam().expected);
@@ -43,7 +45,7 @@ TEST_P(MarkedRangesTest, JoinsConsecutiveMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, MarkedRangesTest,
-    testing::Values(
+    ::testing::Values(
         RangesCase{"Nothing", {}, {}}, RangesCase{"WholeDay", {{0, 1439}}, {{0, 1439}}},
         RangesCase{"Inside", {{180, 479}}, {{180, 479}}},
         RangesCase{"OneMinute", {{720, 720}}, {{720, 720}}},
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangesCase{"LastMinuteOnly", {{1439, 1439}}, {{1439, 1439}}},
         RangesCase{"FirstAndLastMinute", {{1439, 0}}, {{1439, 0}}},
         RangesCase{"AllButOne", {{601, 599}}, {{601, 599}}}),
-    [](const testing::TestParamInfo<RangesCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 TEST(RangeTextTest, WritesClockTimes) {
   EXPECT_EQ(RangeText({180, 479}), "03:00〜07:59");
@@ -78,7 +80,7 @@ void PrintTo(const EndCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EndMinuteTest : public testing::TestWithParam<EndCase> {};
+class EndMinuteTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(EndMinuteTest, AddsAccessMinutesModuloDay) {
   const EndCase& c = GetParam();
@@ -88,14 +90,14 @@ TEST_P(EndMinuteTest, AddsAccessMinutesModuloDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Downloads, EndMinuteTest,
-    testing::Values(EndCase{"Evening", 1290, 82.1, 1372, "21:30 開始 → 22:52 終了"},
-                    EndCase{"PastMidnight", 1410, 82.1, 52, "23:30 開始 → 00:52 終了"},
-                    EndCase{"WithinTheMinute", 600, 0.9, 600, "10:00 開始 → 10:00 終了"},
-                    EndCase{"Negative", 1290, -1.7, 1288, "21:30 開始 → 21:28 終了"},
-                    EndCase{"NegativeBeforeMidnight", 0, -0.5, 1439, "00:00 開始 → 23:59 終了"},
-                    // 1,185,185 whole days and ten hours.
-                    EndCase{"ManyDays", 0, 1.706667e9, 600, "00:00 開始 → 10:00 終了"}),
-    [](const testing::TestParamInfo<EndCase>& row) { return row.param.name; });
+    ::testing::Values(EndCase{"Evening", 1290, 82.1, 1372, "21:30 開始 → 22:52 終了"},
+                      EndCase{"PastMidnight", 1410, 82.1, 52, "23:30 開始 → 00:52 終了"},
+                      EndCase{"WithinTheMinute", 600, 0.9, 600, "10:00 開始 → 10:00 終了"},
+                      EndCase{"Negative", 1290, -1.7, 1288, "21:30 開始 → 21:28 終了"},
+                      EndCase{"NegativeBeforeMidnight", 0, -0.5, 1439, "00:00 開始 → 23:59 終了"},
+                      // 1,185,185 whole days and ten hours.
+                      EndCase{"ManyDays", 0, 1.706667e9, 600, "00:00 開始 → 10:00 終了"}),
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::calc

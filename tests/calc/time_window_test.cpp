@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "row_name.h"
+
 namespace zopteran::calc {
 namespace {
 
@@ -20,7 +22,7 @@ void PrintTo(const DecimalHourCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DecimalHourTest : public testing::TestWithParam<DecimalHourCase> {};
+class DecimalHourTest : public ::testing::TestWithParam<DecimalHourCase> {};
 
 TEST_P(DecimalHourTest, CombinesHourAndMinute) {
   const DecimalHourCase& c = GetParam();
@@ -36,21 +38,21 @@ TEST_P(DecimalHourTest, CombinesHourAndMinute) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DecimalHourTest,
-    testing::Values(DecimalHourCase{"HalfPast", "19", "30", 19.5f},
-                    DecimalHourCase{"LeadingZeros", "08", "00", 8.0f},
-                    // Rounded once, from the double sum, to the float nearest 19 1/3.
-                    DecimalHourCase{"Third", "19", "20", 19.333334f},
-                    DecimalHourCase{"MinuteBeyondHour", "10", "90", 11.5f},
-                    DecimalHourCase{"HourBeyondDay", "25", "00", 25.0f},
-                    DecimalHourCase{"Negative", "-1", "30", -0.5f},
-                    DecimalHourCase{"FractionalHour", "1.5", "0", 1.5f},
-                    DecimalHourCase{"EmptyHour", "", "00", CalcError::TypeMismatch},
-                    DecimalHourCase{"EmptyMinute", "12", "", CalcError::TypeMismatch},
-                    DecimalHourCase{"HourFailsFirst", "1e999", "", CalcError::Overflow},
-                    DecimalHourCase{"HourBeforeMinute", "x", "1e999", CalcError::TypeMismatch},
-                    DecimalHourCase{"SumBeyondFloat", "1e39", "0", CalcError::Overflow},
-                    DecimalHourCase{"SumBeyondDouble", "1.79e308", "1e308", CalcError::Overflow}),
-    [](const testing::TestParamInfo<DecimalHourCase>& row) { return row.param.name; });
+    ::testing::Values(DecimalHourCase{"HalfPast", "19", "30", 19.5f},
+                      DecimalHourCase{"LeadingZeros", "08", "00", 8.0f},
+                      // Rounded once, from the double sum, to the float nearest 19 1/3.
+                      DecimalHourCase{"Third", "19", "20", 19.333334f},
+                      DecimalHourCase{"MinuteBeyondHour", "10", "90", 11.5f},
+                      DecimalHourCase{"HourBeyondDay", "25", "00", 25.0f},
+                      DecimalHourCase{"Negative", "-1", "30", -0.5f},
+                      DecimalHourCase{"FractionalHour", "1.5", "0", 1.5f},
+                      DecimalHourCase{"EmptyHour", "", "00", CalcError::TypeMismatch},
+                      DecimalHourCase{"EmptyMinute", "12", "", CalcError::TypeMismatch},
+                      DecimalHourCase{"HourFailsFirst", "1e999", "", CalcError::Overflow},
+                      DecimalHourCase{"HourBeforeMinute", "x", "1e999", CalcError::TypeMismatch},
+                      DecimalHourCase{"SumBeyondFloat", "1e39", "0", CalcError::Overflow},
+                      DecimalHourCase{"SumBeyondDouble", "1.79e308", "1e308", CalcError::Overflow}),
+    zopteran::testing::RowName());
 
 struct WindowCase {
   const char* name;
@@ -64,7 +66,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class InTimeWindowTest : public testing::TestWithParam<WindowCase> {};
+class InTimeWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(InTimeWindowTest, BothEndsBelongToTheWindow) {
   const WindowCase& c = GetParam();
@@ -82,24 +84,24 @@ constexpr TimeWindow kThirdsWindow{"19", "20", "20", "40"};
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, InTimeWindowTest,
-    testing::Values(WindowCase{"Start", "03", "00", kHostNight, true},
-                    WindowCase{"End", "12", "00", kHostNight, true},
-                    WindowCase{"BeforeStart", "02", "59", kHostNight, false},
-                    WindowCase{"AfterEnd", "12", "01", kHostNight, false},
-                    WindowCase{"PastMidnightOutsideNormalWindow", "25", "00", kHostNight, false},
-                    WindowCase{"WrappingStart", "23", "00", kLateNight, true},
-                    WindowCase{"WrappingMidnight", "00", "00", kLateNight, true},
-                    WindowCase{"WrappingEnd", "08", "00", kLateNight, true},
-                    WindowCase{"WrappingBeforeStart", "22", "59", kLateNight, false},
-                    WindowCase{"WrappingAfterEnd", "08", "01", kLateNight, false},
-                    WindowCase{"WrappingHourBeyondDay", "25", "00", kLateNight, true},
-                    WindowCase{"EmptyWindowAtItsBound", "00", "00", kMidnightToMidnight, false},
-                    WindowCase{"EmptyWindowElsewhere", "12", "00", kMidnightToMidnight, false},
-                    // Time and bounds go through the same rounding, so a third
-                    // of an hour still meets itself exactly.
-                    WindowCase{"InexactStart", "19", "20", kThirdsWindow, true},
-                    WindowCase{"InexactEnd", "20", "40", kThirdsWindow, true}),
-    [](const testing::TestParamInfo<WindowCase>& row) { return row.param.name; });
+    ::testing::Values(WindowCase{"Start", "03", "00", kHostNight, true},
+                      WindowCase{"End", "12", "00", kHostNight, true},
+                      WindowCase{"BeforeStart", "02", "59", kHostNight, false},
+                      WindowCase{"AfterEnd", "12", "01", kHostNight, false},
+                      WindowCase{"PastMidnightOutsideNormalWindow", "25", "00", kHostNight, false},
+                      WindowCase{"WrappingStart", "23", "00", kLateNight, true},
+                      WindowCase{"WrappingMidnight", "00", "00", kLateNight, true},
+                      WindowCase{"WrappingEnd", "08", "00", kLateNight, true},
+                      WindowCase{"WrappingBeforeStart", "22", "59", kLateNight, false},
+                      WindowCase{"WrappingAfterEnd", "08", "01", kLateNight, false},
+                      WindowCase{"WrappingHourBeyondDay", "25", "00", kLateNight, true},
+                      WindowCase{"EmptyWindowAtItsBound", "00", "00", kMidnightToMidnight, false},
+                      WindowCase{"EmptyWindowElsewhere", "12", "00", kMidnightToMidnight, false},
+                      // Time and bounds go through the same rounding, so a third
+                      // of an hour still meets itself exactly.
+                      WindowCase{"InexactStart", "19", "20", kThirdsWindow, true},
+                      WindowCase{"InexactEnd", "20", "40", kThirdsWindow, true}),
+    zopteran::testing::RowName());
 
 TEST(InWindow, EqualBoundsHoldNothing) {
   EXPECT_FALSE(InWindow(5.0f, 5.0f, 5.0f));

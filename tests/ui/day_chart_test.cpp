@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "desktop_palettes.h"
+#include "row_name.h"
 #include "ui/day_readout.h"
 #include "ui_fixture.h"
 
@@ -93,9 +94,7 @@ const KeyCase kKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayChartKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& row) {
-                           return row.param.name;
-                         });
+                         zopteran::testing::RowName());
 
 TEST_F(DayChartTest, MouseMovesTheCursorToTheMinuteUnderIt) {
   const QRectF plot = chart_.plotRect();
@@ -154,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return DayProfile(inputs, {});
                     },
                     720, "12:00 開始  低速回線 計算できません  高速回線 計算できません"}),
-    [](const ::testing::TestParamInfo<ReadoutCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 TEST(DayReadoutTest, LegendNamesEachLineWithItsMinutes) {
   const DayProfile day = DesignDay();

@@ -18,6 +18,7 @@
 #include <ostream>
 
 #include "main_window_test_support.h"
+#include "row_name.h"
 #include "ui/day_chart.h"
 #include "ui/day_view_window.h"
 #include "ui/main_context_menu.h"
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "低速回線 トータル料金(円): 1100\n"
                                "高速回線 アクセス時間(分): 22.9\n"
                                "高速回線 トータル料金(円): 655\n"}),
-    [](const ::testing::TestParamInfo<CopyCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 // --- The view follows the main window ----------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "desktop_palettes.h"
+#include "row_name.h"
 #include "ui/day_chart.h"
 #include "ui_fixture.h"
 
@@ -97,9 +98,7 @@ const CursorCase kCursorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
-                         [](const ::testing::TestParamInfo<CursorCase>& row) {
-                           return row.param.name;
-                         });
+                         zopteran::testing::RowName());
 
 // --- What the labels below the chart say ----------------------------------------
 
@@ -296,9 +295,7 @@ const TableCase kTableCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
-                         [](const ::testing::TestParamInfo<TableCase>& row) {
-                           return row.param.name;
-                         });
+                         zopteran::testing::RowName());
 
 // --- Where it opens --------------------------------------------------------------
 
@@ -338,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {800, 500},
                   {1280, 0, 1920, 1080},
                   {1710, 50}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
+    zopteran::testing::RowName());
 
 }  // namespace
 }  // namespace zopteran::ui
