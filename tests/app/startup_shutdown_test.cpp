@@ -81,9 +81,13 @@ TEST_F(AppTest, StartWithOtherTimeChosenLeavesTheClockLabels) {
 }
 
 // A grip on the title bar: a piece of it the user can take hold of.
-bool TitleBarReachable(const QWidget& window) {
+bool TitleBarReachable(QPoint at) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  return screen.contains(QRect(window.pos(), QSize(40, 10)));
+  return screen.contains(QRect(at, QSize(40, 10)));
+}
+
+bool TitleBarReachable(const QWidget& window) {
+  return TitleBarReachable(window.pos());
 }
 
 // Positions that no screen shows, as a removed monitor leaves them: both
@@ -113,10 +117,9 @@ TEST_F(AppTest, SettingsWindowStoredOutOfReachIsSavedOnTheScreenWithoutBeingOpen
   startApp();
   main().close();
   EXPECT_EQ(app_->setteiWindow(), nullptr);
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QPoint saved(iniValue("SETTEI", "Left").toInt() / 15,
                      iniValue("SETTEI", "Top").toInt() / 15);
-  EXPECT_TRUE(screen.contains(QRect(saved, QSize(40, 10)))) << saved.x() << ", " << saved.y();
+  EXPECT_TRUE(TitleBarReachable(saved)) << saved.x() << ", " << saved.y();
 }
 
 // Partly off the screen, with enough of the title bar left to drag it back
