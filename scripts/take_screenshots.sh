@@ -7,7 +7,7 @@
 # picture is the window's client area without a frame) at twice the scale
 # (QT_SCALE_FACTOR=2). Each picture is cropped to its window.
 #
-# Needs: xvfb-run, xdotool and ImageMagick's import (Debian packages xvfb,
+# Needs: Xvfb, xdotool and ImageMagick's import (Debian packages xvfb,
 # xdotool, imagemagick), the IPA Gothic fonts (fonts-ipafont-gothic) that
 # stand in for the Japanese window fonts, and a built release folder.
 #
@@ -23,8 +23,8 @@ out=$(realpath -m "${2:-$here/../docs/screenshots}")
 # An X server of our own even under a desktop: its window manager, frames and
 # colour scheme would be in the pictures.
 if [[ -z "${TAKE_SCREENSHOTS_UNDER_XVFB:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" \
-    env TAKE_SCREENSHOTS_UNDER_XVFB=1 bash "$0" "$build" "$out"
+  XVFB_SCREEN=2560x2048x24 TAKE_SCREENSHOTS_UNDER_XVFB=1 \
+    exec bash "$here/../tests/e2e/with_xvfb.sh" bash "$0" "$build" "$out"
 fi
 
 export ARTIFACTS=$out

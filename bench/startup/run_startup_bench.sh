@@ -18,7 +18,7 @@ runs=${RUNS:-10}
   { echo "ROUNDS and RUNS must be positive whole numbers"; exit 1; }
 program=$build/bench/startup/startup_bench_program
 bare=$build/bench/startup/startup_bench_bare
-for tool in hyperfine xvfb-run /usr/bin/time; do
+for tool in hyperfine Xvfb /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install hyperfine xvfb time)"; exit 1; }
 done
 for exe in "$program" "$bare"; do
@@ -28,7 +28,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The paths reach the inner shell as arguments, never as part of its text.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+bash "$(dirname "$0")/../../tests/e2e/with_xvfb.sh" bash -c '
   set -e
   rounds=$1 runs=$2 work=$3 bare=$4 program=$5
   for round in $(seq 1 "$rounds"); do
