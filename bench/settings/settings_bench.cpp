@@ -56,7 +56,7 @@ ValueStore TypicalValues() {
 void BM_LoadSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok) std::abort();
+  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok()) std::abort();
   ValueStore values;
   for (auto _ : state) {
     auto report = zopteran::settings::LoadSettings(values, location);
@@ -69,9 +69,9 @@ void BM_SaveSettings(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
   const ValueStore values = TypicalValues();
-  if (!zopteran::settings::SaveSettings(values, location).ok) std::abort();
+  if (!zopteran::settings::SaveSettings(values, location).ok()) std::abort();
   for (auto _ : state) {
-    if (!zopteran::settings::SaveSettings(values, location).ok) state.SkipWithError("save failed");
+    if (!zopteran::settings::SaveSettings(values, location).ok()) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -79,7 +79,7 @@ BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_FlushedReplacement(benchmark::State& state) {
   BenchFolder folder;
   const SettingsLocation location(folder.path(), folder.path() + "/config");
-  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok) std::abort();
+  if (!zopteran::settings::SaveSettings(TypicalValues(), location).ok()) std::abort();
   const std::string path = folder.path() + "/other.ini";
   const std::string bytes(
       zopteran::platform::ReadFileText(folder.path() + "/ZOPTERAN.INI").bytes.size(), 'x');

@@ -154,7 +154,7 @@ void Application::endProgram(FailureTold told) {
     // The last chance to keep the values: a failure is told even when the
     // saves before it failed alike.
     fileNotice_.saved(report, true);
-  } else if (!report.ok) {
+  } else if (!report.ok()) {
     TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
   }
   quit_();
@@ -181,7 +181,7 @@ void Application::commitSessionData() {
   if (ended_ || (settei_ && settei_->isVisible())) return;
   collectValues();
   const settings::SaveReport report = settings::SaveSettings(store_, location_);
-  if (!report.ok) TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
+  if (!report.ok()) TellOnStandardError(SaveFailureLine(report, TerminalLanguageOfLocale()));
 }
 
 // What the windows hold now that the store does not hold yet: the main

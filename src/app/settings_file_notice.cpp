@@ -67,7 +67,7 @@ SettingsFileNotice::SettingsFileNotice(std::function<void(const QString&)> show)
     : show_(std::move(show)) {}
 
 void SettingsFileNotice::saved(const settings::SaveReport& report, bool forced) {
-  if (report.ok) {
+  if (report.ok()) {
     lastSaveFailure_.reset();
     return;
   }

@@ -49,7 +49,6 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
   const platform::FileText file = platform::ReadFileText(report.path);
   if (file.status == platform::ReadStatus::Missing) {
     report.creation = SaveSettings(store, location);
-    report.created = report.creation->ok;
     return report;
   }
   if (file.status == platform::ReadStatus::Unreadable) {

@@ -57,7 +57,6 @@ SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& locatio
     return report;
   }
   report.outcome = platform::WriteProfileStrings(path, writes);
-  report.ok = report.outcome.ok();
   return report;
 }
 

@@ -45,19 +45,20 @@ inline constexpr std::string_view kSettingsFileName = "ZOPTERAN.INI";
 // why. A failed save leaves the old file as it was.
 struct SaveReport {
   std::string path;
-  bool ok = false;
-  platform::FileOutcome outcome;  // None when ok
+  platform::FileOutcome outcome;  // None when the file was written
 
-  explicit operator bool() const { return ok; }
+  bool ok() const { return outcome.ok(); }
+  explicit operator bool() const { return ok(); }
 };
 
 struct LoadReport {
   std::string path;               // the file the load read, or tried to
-  bool created = false;           // the file was missing and a save created it
   bool unreadable = false;        // the file exists but could not be read; nothing was read
   platform::FileOutcome outcome;  // why, when unreadable
   // The save that was to create the missing file, when one ran.
   std::optional<SaveReport> creation;
+  // The file was missing and that save created it.
+  bool created() const { return creation && creation->ok(); }
   // Keys whose text could not be converted, as "SECTION.Key" ("RYOUKIN.Top"),
   // since Top and Left occur in both sections.
   std::vector<std::string> skippedKeys;

@@ -37,7 +37,7 @@ class Reasons : public ::testing::TestWithParam<ReasonRow> {};
 
 TEST_P(Reasons, NameTheFileAndTheReason) {
   const ReasonRow& row = GetParam();
-  const settings::SaveReport save{"/opt/ゾプテラン/ZOPTERAN.INI", false, row.outcome};
+  const settings::SaveReport save{"/opt/ゾプテラン/ZOPTERAN.INI", row.outcome};
   EXPECT_EQ(SaveFailureMessage(save),
             QString::fromUtf8("設定ファイルを保存できませんでした。\n/opt/ゾプテラン/ZOPTERAN.INI\n"
                               "理由: %1\nファイルは書き換えていません。")
@@ -91,9 +91,9 @@ class Notice : public ::testing::Test {
   Notice() : notice([this](const QString& text) { shown.push_back(text); }) {}
 
   static settings::SaveReport Failed(const char* path, FileProblem problem) {
-    return {path, false, {problem, 0}};
+    return {path, {problem, 0}};
   }
-  static settings::SaveReport Saved(const char* path) { return {path, true, {}}; }
+  static settings::SaveReport Saved(const char* path) { return {path, {}}; }
 
   std::vector<QString> shown;
   SettingsFileNotice notice;

@@ -34,7 +34,7 @@ class LoadSave : public ::testing::Test {
 
 TEST_F(LoadSave, FirstStartCreatesFileFromDesignValues) {
   const LoadReport report = LoadSettings(store, location());
-  EXPECT_TRUE(report.created);
+  EXPECT_TRUE(report.created());
   EXPECT_EQ(ReadBytes(iniPath()), kDesignFile);
   // Nothing was read: the windows stay where they were designed to be.
   EXPECT_EQ(store.twips(ValueId::RyoukinTop), 4635.0f);
@@ -53,7 +53,7 @@ TEST_F(LoadSave, SaveThenLoadGivesBackEveryValue) {
 
   ValueStore loaded;
   const LoadReport report = LoadSettings(loaded, location());
-  EXPECT_FALSE(report.created);
+  EXPECT_FALSE(report.created());
   EXPECT_TRUE(report.skippedKeys.empty());
   EXPECT_EQ(TextsOf(loaded), TextsOf(store));
   EXPECT_EQ(OptionsOf(loaded), OptionsOf(store));
@@ -66,7 +66,7 @@ TEST_F(LoadSave, EmptyFileGivesDefaultsAndTopLeftCorner) {
   store.setText(ValueId::FileSize, "77");
   store.setChosen(ValueId::UnitOption0, true);
   const LoadReport report = LoadSettings(store, location());
-  EXPECT_FALSE(report.created);
+  EXPECT_FALSE(report.created());
   EXPECT_TRUE(report.skippedKeys.empty());
   EXPECT_EQ(TextsOf(store), TextsOf(ValueStore()));
   EXPECT_EQ(OptionsOf(store), OptionsOf(ValueStore()));
@@ -295,7 +295,7 @@ TEST_F(LoadSave, CancelAfterFileWasRemovedKeepsTheEdits) {
 
   // 中止: load, then save.
   const LoadReport report = LoadSettings(store, location());
-  EXPECT_TRUE(report.created);
+  EXPECT_TRUE(report.created());
   ASSERT_TRUE(SaveSettings(store, location()));
   EXPECT_EQ(store.text(ValueId::DenwaShinyaDai1), "300");
   ValueStore next;
@@ -314,7 +314,7 @@ TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
     shown.setText(ValueId::FileSize, "5");
     const LoadReport report = LoadSettings(shown, SettingsLocation(own.path(), own.file("c")));
     EXPECT_TRUE(report.unreadable);
-    EXPECT_FALSE(report.created);
+    EXPECT_FALSE(report.created());
     EXPECT_EQ(shown.text(ValueId::FileSize), "5");
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(path), "[RYOUKIN]\nFileSize=9\n");

@@ -279,7 +279,7 @@ TEST_P(SaveFault, LeavesTheOldFileAndSaysWhy) {
       problem = static_cast<platform::FileProblem>(WEXITSTATUS(status));
     } else {
       const SaveReport report = SaveSettings(Small(1), location);
-      EXPECT_FALSE(report.ok);
+      EXPECT_FALSE(report.ok());
       EXPECT_EQ(report.path, path);
       problem = report.outcome.problem;
     }
@@ -317,7 +317,7 @@ TEST(SaveFaults, InPlaceRewriteOfAFileThatFitsSucceeds) {
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     for (const std::size_t i : {0u, 1u, 0u}) {
-      EXPECT_TRUE(SaveSettings(Small(i), location).ok);
+      EXPECT_TRUE(SaveSettings(Small(i), location).ok());
       EXPECT_EQ(ReadBytes(path), expected[i]);
     }
   });

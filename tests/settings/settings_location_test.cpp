@@ -45,7 +45,7 @@ TEST(SettingsLocation, WritableProgramFolderKeepsTheFile) {
   EXPECT_EQ(f.location.loadPath(), f.appFile);
   EXPECT_EQ(f.location.savePath(), f.appFile);
   ValueStore store;
-  EXPECT_TRUE(LoadSettings(store, f.location).created);
+  EXPECT_TRUE(LoadSettings(store, f.location).created());
   EXPECT_EQ(ReadBytes(f.appFile), kDesignFile);
   EXPECT_FALSE(std::filesystem::exists(f.config));
 }
@@ -62,7 +62,7 @@ TEST(SettingsLocation, ReadOnlyProgramFolderWithoutFile) {
     Folders f;
     f.makeAppFolderReadOnly();
     ValueStore store;
-    EXPECT_TRUE(LoadSettings(store, f.location).created);
+    EXPECT_TRUE(LoadSettings(store, f.location).created());
     EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
     EXPECT_FALSE(std::filesystem::exists(f.appFile));
     store.setText(ValueId::FileSize, "2048");
@@ -84,7 +84,7 @@ TEST(SettingsLocation, ReadOnlyFileInReadOnlyProgramFolderStaysTheOneFile) {
     EXPECT_EQ(f.location.loadPath(), f.appFile);
     ValueStore store;
     const LoadReport report = LoadSettings(store, f.location);
-    EXPECT_FALSE(report.created);
+    EXPECT_FALSE(report.created());
     EXPECT_EQ(store.text(ValueId::DenwaHirumaDai1), "170");
 
     // The save fails where it must: a file of the user's own would be hidden
@@ -119,7 +119,7 @@ TEST(SettingsLocation, UserFileStaysInUseWhenProgramFolderBecomesWritable) {
   f.writeUserFile("[RYOUKIN]\nFileSize=4096\n");
   EXPECT_EQ(f.location.loadPath(), f.configFile);
   ValueStore store;
-  EXPECT_FALSE(LoadSettings(store, f.location).created);
+  EXPECT_FALSE(LoadSettings(store, f.location).created());
   EXPECT_EQ(store.text(ValueId::FileSize), "4096");
   store.setText(ValueId::FileSize, "8192");
   static_cast<void>(SaveSettings(store, f.location));
@@ -139,7 +139,7 @@ TEST(SettingsLocation, InstalledProgramFolderHoldsNoSettings) {
   EXPECT_EQ(location.loadPath(), f.configFile);
   EXPECT_EQ(location.savePath(), f.configFile);
   ValueStore store;
-  EXPECT_TRUE(LoadSettings(store, location).created);
+  EXPECT_TRUE(LoadSettings(store, location).created());
   EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
   EXPECT_EQ(ReadBytes(f.appFile), "[RYOUKIN]\nFileSize=1\n");
 }
