@@ -61,19 +61,6 @@ int WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
   return 0;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
 std::string NameOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
@@ -114,11 +101,9 @@ pid_t TemporaryOwner(std::string_view entry, const std::string& name) {
   entry.remove_prefix(prefix.size());
   const auto dash = entry.find('-');
   if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size()) return 0;
-  const auto isDigits = [](std::string_view s) {
-    return s.find_first_not_of("0123456789") == std::string_view::npos;
-  };
   const std::string_view pid = entry.substr(0, dash);
-  if (!isDigits(pid) || !isDigits(entry.substr(dash + 1))) return 0;
+  const std::string_view counter = entry.substr(dash + 1);
+  if (counter.find_first_not_of("0123456789") != std::string_view::npos) return 0;
   long value = 0;
   const auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
   if (ec != std::errc{} || end != pid.data() + pid.size() || value <= 0 || value > INT_MAX) {
@@ -345,7 +330,7 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     if (::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
   }
-  if (error == 0) error = WriteAll(fd.get(), bytes);
+  if (error == 0) error = WriteAllAt(fd.get(), bytes.data(), bytes.size(), 0);
   if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
   if (!fd.close() && error == 0) error = errno;
   if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
