@@ -57,7 +57,7 @@ QString LineCaption(const calc::DayProfile& profile, LineKind line) {
 
 QString DaySummary(const calc::DayProfile& profile) {
   if (const std::optional<std::string_view> message = profile.failureMessage()) {
-    const QString why = QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size()));
+    const QString why = QString::fromUtf8(*message);
     if (!profile.cheapest(LineKind::Teisoku) && !profile.cheapest(LineKind::Kousoku)) {
       return QStringLiteral("どの時刻も計算できません。") + why;
     }

@@ -30,10 +30,6 @@ QString FromStd(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）".
 QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> marked) {
   const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
@@ -66,7 +62,7 @@ QString GapsText(const calc::DayProfile& profile) {
       if (!any) continue;
       rows << QStringLiteral("%1 %2 は計算できません: %3")
                   .arg(LineName(line), RangesText(calc::MarkedRanges(failed)),
-                       FromView(calc::CalcErrorMessage(error)));
+                       QString::fromUtf8(calc::CalcErrorMessage(error)));
     }
   }
   return rows.join(QLatin1Char('\n'));
@@ -143,7 +139,7 @@ void DayViewWindow::showReadout() {
 void DayViewWindow::showSummary() {
   const calc::DayProfile& day = *profile();
   const bool failed = day.allFailed();
-  failure_->setText(failed ? FromView(*day.failureMessage()) : QString());
+  failure_->setText(failed ? QString::fromUtf8(*day.failureMessage()) : QString());
   failure_->setVisible(failed);
   for (QWidget* part : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(readout_),
                         static_cast<QWidget*>(cheapestTei_), static_cast<QWidget*>(cheapestKou_)}) {

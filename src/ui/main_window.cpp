@@ -207,7 +207,7 @@ struct Made {
 QString CaptionText(const ControlRow& row) {
   if (row.caption) return QString::fromUtf8(row.caption);
   const std::string_view design = RowOf(row.name.id).designText;
-  return QString::fromUtf8(design.data(), static_cast<qsizetype>(design.size()));
+  return QString::fromUtf8(design);
 }
 
 Made Create(const ControlRow& row, QWidget* parent) {
@@ -512,7 +512,7 @@ void MainWindow::showCalculation(const calc::CalcInputs& inputs,
   }
   if (outcome.error) {
     const std::string_view message = calc::CalcErrorMessage(*outcome.error);
-    showMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    showMessage(QString::fromUtf8(message));
   }
   emit calculated(inputs, tariffs);
 }

@@ -209,10 +209,6 @@ constexpr Qt::WindowFlags kWindowFlags =
 
 // ---- building helpers -----------------------------------------------------
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect Pixels(const Box& box) {
   return TwipsRect(box.left, box.top, box.width, box.height);
 }
@@ -399,9 +395,10 @@ void SetteiWindow::build() {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     const FieldRow& row = kFields[i];
     const calc::StoredValue& value = RowOf(row.id);
-    auto* edit = new FieldEdit(Utf8(value.key), row.maxLength, row.inputMethod, frames[row.frame]);
+    auto* edit = new FieldEdit(QString::fromUtf8(value.key), row.maxLength, row.inputMethod,
+                               frames[row.frame]);
     edit->setFont(FontOf(row.face));  // before the text, which is laid out as it is set
-    edit->setText(Utf8(value.designText));
+    edit->setText(QString::fromUtf8(value.designText));
     Paint(edit, QPalette::Base, QColor(Qt::white));
     edit->setGeometry(Pixels(row.box));
     fields_[i] = edit;

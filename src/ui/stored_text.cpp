@@ -43,7 +43,7 @@ QString FromCp932(QByteArrayView bytes) {
 }  // namespace
 
 QString TextFromStoredBytes(std::string_view stored) {
-  const QByteArrayView bytes(stored.data(), static_cast<qsizetype>(stored.size()));
+  const QByteArrayView bytes(stored);
   QStringDecoder utf8(QStringConverter::Utf8, kFlags);
   QString text = utf8(bytes);
   if (!utf8.hasError()) return text;
@@ -52,7 +52,7 @@ QString TextFromStoredBytes(std::string_view stored) {
 
 QString FieldTextOf(std::string_view utf8) {
   QStringDecoder decoder(QStringConverter::Utf8, kFlags);
-  return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return decoder(QByteArrayView(utf8));
 }
 
 std::string ShownStoredText(const std::string& bytes) {
