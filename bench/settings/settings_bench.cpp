@@ -71,7 +71,8 @@ void BM_SaveSettings(benchmark::State& state) {
   const ValueStore values = TypicalValues();
   if (!zopteran::settings::SaveSettings(values, location).ok()) std::abort();
   for (auto _ : state) {
-    if (!zopteran::settings::SaveSettings(values, location).ok()) state.SkipWithError("save failed");
+    if (!zopteran::settings::SaveSettings(values, location).ok())
+      state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
