@@ -100,6 +100,22 @@ QString HourLabel(int hour) {
 
 }  // namespace
 
+YenAxis YenAxisFor(double lowest, double highest) {
+  if (highest - lowest < 1.0) {
+    // A flat day still gets a readable axis around its one level.
+    lowest -= 1.0;
+    highest += 1.0;
+  }
+  YenAxis axis;
+  axis.step = NiceStep(highest - lowest);
+  // Room above the highest and below the lowest total: a line at the end
+  // of the axis would lie on the plot's frame and vanish into it.
+  const double room = (highest - lowest) / 20.0;
+  axis.low = std::floor((lowest - room) / axis.step) * axis.step;
+  axis.high = std::ceil((highest + room) / axis.step) * axis.step;
+  return axis;
+}
+
 struct DayChart::Layout {
   QRectF legend;
   std::array<QRectF, 3> lanes;  // in the order of kWindows
@@ -131,14 +147,7 @@ void DayChart::setProfile(calc::DayProfile profile) {
       any = true;
     }
   }
-  if (high - low < 1.0) {
-    // A flat day still gets a readable axis around its one level.
-    low -= 1.0;
-    high += 1.0;
-  }
-  scale_.step = NiceStep(high - low);
-  scale_.low = std::floor(low / scale_.step) * scale_.step;
-  scale_.high = std::ceil(high / scale_.step) * scale_.step;
+  scale_ = YenAxisFor(low, high);
   describe();
   update();
 }
@@ -397,10 +406,11 @@ void DayChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
       setCursorMinute(cursor_ + 1);
       break;
-    case Qt::Key_PageUp:
+    // As in every chart and list: Page Down goes on through the day, Page Up back.
+    case Qt::Key_PageDown:
       setCursorMinute(cursor_ + 60);
       break;
-    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
       setCursorMinute(cursor_ - 60);
       break;
     case Qt::Key_Home:

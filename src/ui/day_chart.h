@@ -9,10 +9,22 @@
 
 namespace zopteran::ui {
 
+// The yen axis of a day whose totals run from `lowest` to `highest`: about
+// four steps of 1, 2 or 5 times a power of ten, with some room beyond both
+// totals, so neither lies on the axis's end.
+struct YenAxis {
+  double low = 0;
+  double high = 1;
+  double step = 1;
+
+  bool operator==(const YenAxis&) const = default;
+};
+YenAxis YenAxisFor(double lowest, double highest);
+
 // Both lines' totals over the day as step lines, the tariffs' windows as
 // shaded lanes, a marker at one minute and a cursor. The cursor follows a
 // press or drag of the left mouse button and the keys Left/Right (a minute),
-// Page Up/Page Down (an hour later/earlier), Home and End; it stops at 00:00
+// Page Down/Page Up (an hour later/earlier), Home and End; it stops at 00:00
 // and 23:59. The chart keeps its own colours whatever the desktop's palette.
 class DayChart : public QWidget {
   Q_OBJECT
@@ -51,11 +63,6 @@ class DayChart : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  struct Scale {
-    double low = 0;
-    double high = 1;
-    double step = 1;
-  };
   struct Layout;
 
   Layout layout() const;
@@ -65,7 +72,7 @@ class DayChart : public QWidget {
   std::optional<calc::DayProfile> profile_;
   std::optional<int> marked_;
   int cursor_ = 0;
-  Scale scale_;
+  YenAxis scale_;
 };
 
 }  // namespace zopteran::ui

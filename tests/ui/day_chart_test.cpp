@@ -84,10 +84,10 @@ const KeyCase kKeyCases[] = {
     {"LeftByAMinute", 600, Qt::Key_Left, 599},
     {"LeftStopsAtMidnight", 0, Qt::Key_Left, 0},
     {"RightStopsAtTheLastMinute", 1439, Qt::Key_Right, 1439},
-    {"PageUpAnHourLater", 600, Qt::Key_PageUp, 660},
-    {"PageDownAnHourEarlier", 600, Qt::Key_PageDown, 540},
-    {"PageUpStopsAtTheLastMinute", 1400, Qt::Key_PageUp, 1439},
-    {"PageDownStopsAtMidnight", 30, Qt::Key_PageDown, 0},
+    {"PageDownAnHourLater", 600, Qt::Key_PageDown, 660},
+    {"PageUpAnHourEarlier", 600, Qt::Key_PageUp, 540},
+    {"PageDownStopsAtTheLastMinute", 1400, Qt::Key_PageDown, 1439},
+    {"PageUpStopsAtMidnight", 30, Qt::Key_PageUp, 0},
     {"HomeToMidnight", 700, Qt::Key_Home, 0},
     {"EndToTheLastMinute", 5, Qt::Key_End, 1439},
     {"OtherKeysLeaveIt", 700, Qt::Key_Up, 700},
@@ -251,6 +251,57 @@ TEST_F(DayChartTest, LeavesGapsBlank) {
     }
   }
   EXPECT_GT(CountOf(image, DayChart::lineColour(LineKind::Teisoku), plot.toRect()), 2 * 150);
+}
+
+// --- The yen axis --------------------------------------------------------------
+
+struct AxisCase {
+  const char* name;
+  double lowest;
+  double highest;
+  YenAxis axis;
+};
+
+void PrintTo(const AxisCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class YenAxisTest : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(YenAxisTest, LeavesRoomBeyondBothEnds) {
+  const AxisCase& c = GetParam();
+  const YenAxis axis = YenAxisFor(c.lowest, c.highest);
+  EXPECT_EQ(axis, c.axis) << axis.low << ".." << axis.high << " by " << axis.step;
+  EXPECT_GT(axis.high, c.highest);
+  EXPECT_LT(axis.low, c.lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, YenAxisTest,
+                         ::testing::Values(
+                             // 1000 KB: 520 to 1100 yen.
+                             AxisCase{"WorkedExample", 520, 1100, {400, 1200, 200}},
+                             // 1 KB: 18 to 35 yen, the highest on a step of five.
+                             AxisCase{"HighestOnAStep", 18, 35, {15, 40, 5}},
+                             AxisCase{"LowestOnAStep", 600, 1000, {500, 1100, 100}},
+                             AxisCase{"JustBelowAStep", 600, 999, {500, 1100, 100}},
+                             AxisCase{"FlatDay", 866, 866, {864.5, 867.5, 0.5}},
+                             AxisCase{"FractionalYen", 960.600036621094, 1040.2, {940, 1060, 20}}),
+                         zopteran::testing::RowName());
+
+TEST_F(DayChartTest, ALineAtTheHighestTotalIsNotDrawnOnTheFrame) {
+  // 1 KB: the high-speed line's 35 yen is the day's highest, a multiple of the axis's step.
+  CalcInputs inputs = ThousandKilobytes();
+  inputs.FileSize = "1";
+  DayChart chart;
+  chart.resize(720, 400);
+  chart.setProfile(DayProfile(inputs, {}));
+  chart.setCursorMinute(12 * 60);
+  const QImage image = Shot(chart, folder(), QStringLiteral("day_chart_headroom"));
+  const QRect plot = chart.plotRect().toRect();
+  const QColor high = DayChart::lineColour(LineKind::Kousoku);
+  // The frame's row and the two next to it.
+  EXPECT_EQ(CountOf(image, high, QRect(plot.left(), plot.top() - 1, plot.width(), 3)), 0);
+  EXPECT_GT(CountOf(image, high, plot), 2 * 400);
 }
 
 TEST_F(DayChartTest, SaysWhyWhenNothingComputes) {
