@@ -1,7 +1,9 @@
 # zopteran_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])
 #
 # Every test is a GoogleTest binary. GUI tests run on Qt's offscreen platform,
-# one at a time, labelled "ui"; the others are listed case by case.
+# one at a time, labelled "ui", through run_ui_test.sh; the others are listed
+# case by case.
+set(ZOPTERAN_RUN_UI_TEST ${CMAKE_CURRENT_LIST_DIR}/run_ui_test.sh)
 function(zopteran_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -9,11 +11,15 @@ function(zopteran_add_test)
     PRIVATE ${T_LIBS} zopteran_test_support GTest::gtest GTest::gmock zopteran_flags)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE zopteran_ui_test_main)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # In a home of its own in the build folder; a skip is reported as a skip.
+    add_test(NAME ${T_NAME}
+      COMMAND bash ${ZOPTERAN_RUN_UI_TEST} ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.home
+              $<TARGET_FILE:${T_NAME}>)
     set_tests_properties(${T_NAME} PROPERTIES
       LABELS "ui;${T_LABELS}"
       RUN_SERIAL TRUE
       TIMEOUT 300
+      SKIP_RETURN_CODE 77
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)

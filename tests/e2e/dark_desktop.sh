@@ -61,9 +61,11 @@ expect_pixels "$shot" "$top" "${main_pixels[@]}"
 expect_pixel "$shot" $((SHOT_WIDTH - 4)) 4 "49,54,59" "menu bar background"
 (($(light_pixels "$shot" "140x$((top - 2))+0+1" 70) > 40)) || fail "menu bar captions not readable"
 
-# The ヘルプ drop-down likewise.
+# The ヘルプ drop-down likewise, once it shows and has done painting.
+before=$(program_windows)
 xdotool key alt+h
-sleep 0.5
+drop_down=$(wait_new_window "$before")
+wait_still "$drop_down" dark_desktop_drop_down
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # It opens below its caption, a little right of the window's middle.
 menu="$ARTIFACTS/dark_desktop_menu.png"
@@ -73,7 +75,7 @@ IFS=, read -r r g b <<<"$(pixel "$menu" 8 33)"
 (($(light_pixels "$menu" "160x38+0+0" 70) > 60)) ||
   fail "drop-down items not readable"
 xdotool key Escape
-sleep 0.2
+wait_unmapped "$drop_down"
 xdotool key Escape
 
 focus_window "$main"
@@ -98,9 +100,12 @@ field="$ARTIFACTS/dark_desktop_field.png"
 convert "$shot" -crop 40x20+250+25 +repage "$field"
 (($(count_colour "$field" "#000000") > 5)) || fail "the field's text is not black"
 
-xprop -id "$settei" _NET_WM_ICON | grep -q "not found" ||
-  fail "the settings window carries an icon: $(xprop -id "$settei" _NET_WM_ICON | head -c 100)"
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no icon"
+# Each output whole before grep -q reads it: a pipe into grep -q would end
+# xprop with SIGPIPE after the first match, which pipefail takes for a failure.
+settei_icon=$(xprop -id "$settei" _NET_WM_ICON)
+grep -q "not found" <<<"$settei_icon" ||
+  fail "the settings window carries an icon: ${settei_icon:0:100}"
+grep -q "Icon (32 x 32)" <<<"$(xprop -id "$main" _NET_WM_ICON)" || fail "the main window has no icon"
 
 xdotool key Return
 retry 5 window_gone "ゾプテラン の設定" || fail "the settings window did not close"

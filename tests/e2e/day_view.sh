@@ -18,9 +18,11 @@ focus_window "$main"
 xdotool search --onlyvisible --name "^${view_title}\$" >/dev/null 2>&1 &&
   fail "a day view before it was asked for"
 
-# FileSize has the focus at start: Shift+F10 there, then the item's access key.
+# FileSize has the focus at start: Shift+F10 there, then, once the menu
+# shows, the item's access key.
+before=$(program_windows)
 xdotool key shift+F10
-sleep 0.5
+wait_new_window "$before" >/dev/null
 xdotool key d
 view=$(wait_window "$view_title")
 
@@ -34,8 +36,8 @@ drawn() {
     (($(count_colour "$ARTIFACTS/$1.png" "#465a96") > 100))
 }
 retry 5 drawn day_view_open || fail "the day view does not show both lines and the bands"
-sleep 0.5
-drawn day_view_open || fail "the day view changed while nothing happened"
+wait_still "$view" day_view_open
+drawn day_view_open || fail "the day view lost a line or a band while nothing happened"
 
 # Beside the main window, not over it.
 eval "$(xdotool getwindowgeometry --shell "$main")"

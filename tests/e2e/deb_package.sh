@@ -67,10 +67,13 @@ installed=1
 # --help, --version and a wrong option where no display can be reached, as
 # over ssh: no window, no platform plugin.
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 /usr/bin/zopteran "$@"; }
-no_display --help | grep -q '^Usage: zopteran \[options\]$' || fail "zopteran --help without a display"
-version_line=$(no_display --version | head -n1)
+# Outputs taken whole: grep -q ending a pipe early would end the writer with
+# SIGPIPE, a failure under pipefail.
+grep -q '^Usage: zopteran \[options\]$' <<<"$(no_display --help)" || fail "zopteran --help without a display"
+version_line=$(no_display --version)
+version_line=${version_line%%$'\n'*}
 [[ $version_line =~ ^zopteran\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "zopteran --version printed '$version_line'"
-dpkg-query -W -f='zopteran ${Version}\n' zopteran | grep -qxF "$version_line" ||
+grep -qxF "$version_line" <<<"$(dpkg-query -W -f='zopteran ${Version}\n' zopteran)" ||
   fail "--version says '$version_line', the package $(dpkg-query -W -f='${Version}' zopteran)"
 status=0
 no_display --no-such-option >/dev/null 2>"$ARTIFACTS/bad_option.err" || status=$?
@@ -79,7 +82,7 @@ grep -q "unknown option '--no-such-option'" "$ARTIFACTS/bad_option.err" || fail 
 
 # The manual pages are indexed for man -k, in English and in Japanese.
 mandb -q 2>/dev/null || true
-man -k zopteran | grep -q '^zopteran (1) ' || fail "man -k zopteran lists: $(man -k zopteran)"
+grep -q '^zopteran (1) ' <<<"$(man -k zopteran)" || fail "man -k zopteran lists: $(man -k zopteran)"
 [[ $(man -L ja -w zopteran) == /usr/share/man/ja/man1/zopteran.1.gz ]] ||
   fail "no Japanese manual page: $(man -L ja -w zopteran)"
 

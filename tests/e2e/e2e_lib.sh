@@ -7,6 +7,14 @@ set -euo pipefail
 # not have.
 export LC_ALL=C.UTF-8
 
+# A session of the script's own unless with_xvfb.sh made one for it.
+source "$(dirname "${BASH_SOURCE[0]}")/private_session.sh"
+OWN_PRIVATE_SESSION=""
+if [[ -z "${ZOPTERAN_PRIVATE_SESSION:-}" ]]; then
+  start_private_session
+  OWN_PRIVATE_SESSION=1
+fi
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # However the script ends: the program stopped if it still runs, and the
@@ -30,6 +38,7 @@ end_of_script() {
     rm -rf "$PROGRAM_FOLDER" || true
   fi
   if declare -F script_cleanup >/dev/null; then script_cleanup || true; fi
+  [[ -n "$OWN_PRIVATE_SESSION" ]] && stop_private_session
   return 0
 }
 # A script with its own clean-up defines script_cleanup; it runs after the
@@ -80,10 +89,52 @@ wait_window() {
   fail "no window '$title'"
 }
 
-# Gives the window the keyboard (there is no window manager to do it).
+# Gives the window the keyboard (there is no window manager to do it):
+# returns once the server has moved the focus there. Qt reads the focus
+# change before any key sent after it, so the keys reach that window.
 focus_window() {
   xdotool windowfocus --sync "$1"
-  sleep 0.3
+  [[ "$(xdotool getwindowfocus)" == "$1" ]] || fail "window $1 did not take the focus"
+}
+
+# The ids of the program's windows that show, menus and other pop-ups
+# included (Qt names its process on each window).
+program_windows() {
+  xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | sort || true
+}
+
+# Waits until a window of the program shows that was not in `before` (the
+# output of program_windows earlier), as a menu does once it has opened;
+# prints its id.
+wait_new_window() {  # before
+  local before=$1 id
+  wait_new_window_once() {
+    id=$(comm -13 <(printf '%s\n' "$before") <(program_windows) | head -n1)
+    [[ -n "$id" ]]
+  }
+  retry 10 wait_new_window_once || fail "no new window of the program showed"
+  echo "$id"
+}
+
+# Waits until the window with this id no longer shows.
+wait_unmapped() {  # id
+  window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+  retry 10 window_unmapped "$1" || fail "window $1 still shows"
+}
+
+# Takes pictures of the window until two in a row are the same, and keeps
+# that one as $ARTIFACTS/<name>.png: what a window shows once it has done
+# painting, for checks that need the picture to stand still.
+wait_still() {  # id name
+  local id=$1 name=$2 last="" now
+  picture_stands() {
+    screenshot "$id" "$name"
+    now=$(identify -format "%#" "$ARTIFACTS/$name.png")
+    [[ "$now" == "$last" ]] && return 0
+    last=$now
+    return 1
+  }
+  retry 10 picture_stands || fail "the picture of $name did not stand still"
 }
 
 # Waits until the program has ended; its exit status in PROGRAM_STATUS.
@@ -205,8 +256,15 @@ start_as_user() {
       cp "$XAUTHORITY" "$home/.Xauthority"
       export XAUTHORITY="$home/.Xauthority"
     fi
+    # The run's runtime folder, caches and bus are root's: that user gets
+    # folders of its own in `home`, and no bus.
+    mkdir -p "$home/.cache" "$home/.local/share" "$home/.local/state"
+    mkdir -p -m 700 "$home/.runtime"
     chown -R "$uid:$gid" "$home"
-    run=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
+    run=(setpriv --reuid="$uid" --regid="$gid" --clear-groups
+      env XDG_RUNTIME_DIR="$home/.runtime" XDG_CACHE_HOME="$home/.cache"
+      XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
+      DBUS_SESSION_BUS_ADDRESS="unix:path=$home/.runtime/no-bus")
   fi
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$log" 2>&1 &
   PROGRAM_PID=$!

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What the main window shows at once, on a clock handed to the program by
-# libfaketime: with 現  在 chosen the first results are those of the time on
+# What the main window shows at once, on a clock libfaketime holds at 14:30
+# for the program: with 現  在 chosen the first results are those of the time on
 # the clock labels (14:30), not of midnight; a click into FileSize and typing
 # replace its value; wide results (an exponent form, a nine-digit total) are
 # drawn whole, at 1x and at twice the scale (pictures in $ARTIFACTS).
@@ -10,26 +10,28 @@ FAKE_CLOCK="2026-12-20 14:30:00"
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
 [[ -n "$libfaketime" ]] || fail "libfaketime not installed (Debian package faketime)"
 
-# The program itself under the handed clock, which runs on from there: the
-# library is preloaded into it (not through the faketime wrapper, whose own
-# process would stand between the script and the program). A sanitizer build
-# wants its runtime first among the libraries; the preloaded clock comes
-# before it, which is harmless here, so that check is off.
+# The program itself under the handed clock: the library is preloaded into it
+# (not through the faketime wrapper, whose own process would stand between
+# the script and the program). The time of day stands still at 14:30, so the
+# clock labels read the same however long the run takes; the monotonic clock
+# runs as ever, or Qt's timers would never fire. A sanitizer build wants its
+# runtime first among the libraries; the preloaded clock comes before it,
+# which is harmless here, so that check is off.
 start_program_at_fake_clock() {
   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb \
-    LD_PRELOAD="$libfaketime" \
-    FAKETIME="@$FAKE_CLOCK" FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
+    LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
 }
 
 # The pointer first, then the click: a click that comes with the move can
-# reach the window before it knows where the pointer is.
+# reach the window before it knows where the pointer is. --sync returns once
+# the pointer is there; the program reads the move, the click and any key
+# after them in that order.
 click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.3
+  xdotool mousemove --sync "$1" "$2"
   xdotool click 1
-  sleep 0.3
 }
 
 # The client area is the last 199 rows of the window's picture, below the
@@ -66,11 +68,12 @@ make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 printf '%s\r\n' "[RYOUKIN]" "FileSize=1000" "UnitOption(0)=True" "UnitOption(1)=False" \
   "JikokuOption(0)=True" "JikokuOption(1)=False" "DefTimeJi=03" "DefTimeFun=00" >"$ini"
-[[ $(LD_PRELOAD="$libfaketime" FAKETIME="@$FAKE_CLOCK" date +%H:%M) == 14:30 ]] ||
+[[ $(LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" date +%H:%M) == 14:30 ]] ||
   fail "libfaketime does not move the clock"
 start_program_at_fake_clock
 main=$(wait_window "ゾプテラン")
 retry 5 painted "$main" first_results_start || fail "the main window was not painted"
+wait_still "$main" first_results_start
 at_start=$(crop "$ARTIFACTS/first_results_start.png" "$RESULTS")
 clock_at_start=$(crop "$ARTIFACTS/first_results_start.png" "$CLOCK")
 
@@ -78,10 +81,8 @@ clock_at_start=$(crop "$ARTIFACTS/first_results_start.png" "$CLOCK")
 # calculates at once on the clock labels, which read 14:30 as they did at
 # start: the same results as at start, or the first ones were not those of
 # the clock shown. (Keys, and a retry on each change: a calculation shows
-# only in a picture taken after it was drawn.)
-# Timer1 ticks at least once first, so the clock labels read the present
-# time whatever the start-up wrote into them.
-sleep 1.5
+# only in a picture taken after it was drawn.) Had the first results been
+# those of the labels' initial 00:00, the typed 14:30 below tells.
 focus_window "$main"
 xdotool key Tab Tab Tab Tab space
 retry 5 results_now first_results_0300 != "$at_start" || fail "別時刻 03:00 changed nothing"
@@ -102,8 +103,8 @@ xdotool type --delay 50 "30"
 xdotool key Return
 retry 5 results_now first_results_1430_typed == "$at_start" ||
   fail "the results of a typed 14:30 differ from those at start"
-# The clock labels read 14:30 as at start: the same picture, within the
-# same minute.
+# The clock labels read 14:30 as at start: the same picture (the clock
+# stands at 14:30).
 [[ "$(crop "$ARTIFACTS/first_results_1430_typed.png" "$CLOCK")" == "$clock_at_start" ]] ||
   fail "the clock labels changed"
 
@@ -118,9 +119,23 @@ wait_exit
   fail "a click and typing did not replace FileSize: $(ini_value "$ini" RYOUKIN FileSize)"
 rm -rf "$PROGRAM_FOLDER"
 
-# ---- 3. wide results read in full (look at the pictures) ----
+# ---- 3. wide results drawn whole, at 1x and at 2x ----
 # 99999999 KB: at one byte a second the low-speed line takes 1.706667E+09
-# minutes; at 100 the high-speed line costs a nine-digit total.
+# minutes and costs an eleven-digit total, the high-speed line at 100 bytes
+# 1.706667E+07 minutes and a nine-digit total. Each result label (its
+# yellow inside, 83 x 20 at 1x from these corners of the client area) holds
+# ink, and no text reaches its right edge; none but the nine digits, which
+# fill the label's room at full size by design, reaches its left edge
+# either: a text cut off at one side would. (Which size each text is drawn
+# at, and its pixels, are result_label_test's.)
+LABEL_YELLOW="#ffff80"
+wide_labels=("JikanTei 63 40 left" "JikanKou 217 40 left" "the low-speed total 63 82 left"
+  "the high-speed total 217 82 fills")
+# Pixels of a part of a picture that are not the label's yellow.
+ink_in() {  # picture WxH+X+Y
+  convert "$1" -crop "$2" +repage -alpha off -fill black +opaque "$LABEL_YELLOW" \
+    -fill white -opaque "$LABEL_YELLOW" -format "%[fx:int(w*h-mean*w*h+0.5)]" info:
+}
 for scale in 1 2; do
   make_program_folder
   ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
@@ -128,14 +143,32 @@ for scale in 1 2; do
     "[SETTEI]" "TeisokuTensouSokudo=1" "KousokuTensouSokudo=100" >"$ini"
   start_program_at_fake_clock env QT_SCALE_FACTOR=$scale
   main=$(wait_window "ゾプテラン")
+  shot="$ARTIFACTS/wide_results_x$scale.png"
   wide_painted() {
     screenshot "$main" "wide_results_x$scale"
     # At twice the scale the picture holds twice the pixels.
-    [[ $SHOT_HEIGHT -gt 199 ]]
+    ((SHOT_HEIGHT > 199 * scale)) || return 1
+    top=$((SHOT_HEIGHT - 199 * scale))
+    pixels_hold "$shot" "$top" "$((154 * scale)) $((60 * scale)) 255,255,128 window background"
   }
   retry 5 wide_painted || fail "no picture of the wide results at x$scale"
-  sleep 0.5
-  screenshot "$main" "wide_results_x$scale"
+  wait_still "$main" "wide_results_x$scale"
+  w=$((83 * scale)) h=$((20 * scale))
+  for row in "${wide_labels[@]}"; do
+    read -r -a words <<<"$row"
+    edge=${words[-1]} y=${words[-2]} x=${words[-3]}
+    name="${words[*]:0:${#words[@]}-3}"
+    x=$((x * scale)) y=$((top + y * scale))
+    ink=$(ink_in "$shot" "${w}x${h}+$x+$y")
+    ((ink > 150 * scale * scale)) || fail "x$scale: $name shows $ink pixels of ink"
+    right=$(ink_in "$shot" "1x${h}+$((x + w - 1))+$y")
+    ((right == 0)) || fail "x$scale: the text of $name reaches its right edge"
+    if [[ $edge == left ]]; then
+      left=$(ink_in "$shot" "1x${h}+$x+$y")
+      ((left == 0)) || fail "x$scale: the text of $name reaches its left edge"
+    fi
+  done
+  echo "wide results at x$scale: every label inked, none cut at its sides"
   quit_program "$main"
   rm -rf "$PROGRAM_FOLDER"
 done

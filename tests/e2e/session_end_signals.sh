@@ -30,6 +30,18 @@ end_by() {
   ((status == 0)) || fail "SIG$signal: exit status $status"
 }
 
+# Painted: a pixel of the window's own background (the main window's below
+# its 199-row client area's menu bar, the settings window's at its corner).
+main_painted() {
+  screenshot "$main" "session_end_${signal}_main_painted"
+  pixels_hold "$ARTIFACTS/session_end_${signal}_main_painted.png" $((SHOT_HEIGHT - 199)) \
+    "154 60 255,255,128 window background"
+}
+settei_painted() {
+  screenshot "$settei" "session_end_${signal}_settei_painted"
+  pixels_hold "$ARTIFACTS/session_end_${signal}_settei_painted.png" 0 "1 1 128,128,128 window"
+}
+
 # A picture of the window's client area: the check that typing reached it.
 picture_of() {
   screenshot "$1" "$2"
@@ -44,7 +56,8 @@ for signal in TERM HUP INT; do
   main=$(wait_window "ゾプテラン")
   [[ -f "$ini" ]] || fail "no settings file after start-up"
   focus_window "$main"
-  sleep 0.5  # the first paint
+  retry 5 main_painted || fail "SIG$signal: the main window was not painted"
+  wait_still "$main" "session_end_${signal}_main_before"
   before=$(picture_of "$main" "session_end_${signal}_main_before")
   xdotool type --delay 50 "43210"
   typed() { [[ $(picture_of "$main" "session_end_${signal}_main_typed") != "$before" ]]; }
@@ -65,7 +78,8 @@ for signal in TERM HUP INT; do
   xdotool key alt+c
   settei=$(wait_window "ゾプテラン の設定")
   focus_window "$settei"
-  sleep 0.5
+  retry 5 settei_painted || fail "SIG$signal: the settings window was not painted"
+  wait_still "$settei" "session_end_${signal}_settei_before"
   before=$(picture_of "$settei" "session_end_${signal}_settei_before")
   xdotool key ctrl+a
   xdotool type --delay 50 "99"

@@ -4,11 +4,12 @@
 #     file, and the old file is left as it was;
 # (b) a FIFO as ZOPTERAN.INI: the program still starts at once, tells where
 #     the file is, and the FIFO is still a FIFO after the run.
+# Without root, or where no tmpfs may be mounted, it exits 77: skipped.
 source "$(dirname "$0")/e2e_lib.sh"
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP: settings file faults need root to mount a small tmpfs"
-  exit 0
+  exit 77
 fi
 
 MOUNTED=""
@@ -54,7 +55,7 @@ PROGRAM_FOLDER=$(mktemp -d)
 size_k=$(($(stat -c %s "$ZOPTERAN_BIN") / 1024 + 1024))
 mount -t tmpfs -o "size=${size_k}k" tmpfs "$PROGRAM_FOLDER" || {
   echo "SKIP: cannot mount a tmpfs here"
-  exit 0
+  exit 77
 }
 MOUNTED=$PROGRAM_FOLDER
 cp "$ZOPTERAN_BIN" "$PROGRAM_FOLDER/zopteran"

@@ -5,20 +5,29 @@
 # its server came up. And the server never resets (-noreset): by default an
 # X server starts afresh whenever its last client leaves, and a program
 # started at that moment finds no display, which is what a script does
-# between two runs of the program.
+# between two runs of the program. The command runs in a session of its own
+# (private_session.sh): its own HOME, XDG folders and session bus.
 # Usage: tests/e2e/with_xvfb.sh <command...>   (XVFB_SCREEN, default 1280x1024x24)
 set -euo pipefail
+source "$(dirname "$0")/private_session.sh"
+
+server=""
+ready=""
+stop_server() {
+  if [[ -n "$server" ]]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  [[ -n "$ready" ]] && rm -f "$ready"
+  stop_private_session
+}
+trap stop_server EXIT
+start_private_session
 
 ready=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" \
   >/dev/null 2>&1 &
 server=$!
-stop_server() {
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  rm -f "$ready"
-}
-trap stop_server EXIT
 
 for _ in $(seq 1 100); do
   [[ -s "$ready" ]] && break

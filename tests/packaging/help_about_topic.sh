@@ -11,8 +11,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 about=$(sed -n '/<h2><a name="about">/,$p' "$help")
 [[ -n "$about" ]] || fail "no about topic"
 grep -q '<h2><a name="about">このソフトについて</a></h2>' <<<"$about" || fail "about heading"
-# The contents list of topic 1000 comes before the topic 4000 heading.
-sed -n '/<a name="1000">/,/<a name="4000">/p' "$help" | grep -q '<li><a href="#about">' ||
+# The contents list of topic 1000 comes before the topic 4000 heading. (Not
+# sed piped into grep -q: grep ends at its first match, and under pipefail
+# the SIGPIPE of a sed still writing the rest fails the check, now and then.)
+contents=$(sed -n '/<a name="1000">/,/<a name="4000">/p' "$help")
+grep -q '<li><a href="#about">' <<<"$contents" ||
   fail "the general topic's contents do not lead to the about topic"
 for text in "バージョン $version" "MIT ライセンス" "ZOPTERAN.INI" ".config/zopteran/ZOPTERAN.INI" \
   "$homepage/issues" "zopteran --version"; do
