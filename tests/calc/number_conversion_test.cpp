@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <ostream>
 #include <string>
-#include <variant>
+
+#include "expect_checked.h"
 
 namespace zopteran::calc {
 namespace {
@@ -16,25 +16,12 @@ template <typename T>
 struct ConversionCase {
   const char* name;
   std::string text;
-  std::variant<T, CalcError> expected;
+  ValueOrError<T> expected;
 };
 
 template <typename T>
 void PrintTo(const ConversionCase<T>& c, std::ostream* os) {
   *os << c.name;
-}
-
-template <typename T>
-void ExpectConversion(const ConversionCase<T>& c, const Checked<T>& actual) {
-  if (const auto* error = std::get_if<CalcError>(&c.expected)) {
-    ASSERT_FALSE(actual.ok()) << "converted to " << *actual;
-    EXPECT_EQ(actual.error(), *error);
-  } else {
-    ASSERT_TRUE(actual.ok()) << "failed with code " << CalcErrorCode(actual.error());
-    const T want = std::get<T>(c.expected);
-    EXPECT_EQ(*actual, want);
-    EXPECT_EQ(std::signbit(*actual), std::signbit(want));
-  }
 }
 
 template <typename T>
@@ -80,7 +67,7 @@ using DoubleCase = ConversionCase<double>;
 class ConvertToDoubleTest : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(ConvertToDoubleTest, ConvertsOrFails) {
-  ExpectConversion(GetParam(), ConvertToDouble(GetParam().text));
+  ExpectValueOrError(ConvertToDouble(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +101,7 @@ using FloatCase = ConversionCase<float>;
 class ConvertToFloatTest : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(ConvertToFloatTest, ConvertsOrFails) {
-  ExpectConversion(GetParam(), ConvertToFloat(GetParam().text));
+  ExpectValueOrError(ConvertToFloat(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,12 +130,8 @@ class NotANumberTest : public testing::TestWithParam<int> {};
 
 TEST_P(NotANumberTest, FailsWithTypeMismatchInBothWidths) {
   const std::string text = kNotNumbers[GetParam()][1];
-  const Checked<double> wide = ConvertToDouble(text);
-  ASSERT_FALSE(wide.ok());
-  EXPECT_EQ(wide.error(), CalcError::TypeMismatch);
-  const Checked<float> narrow = ConvertToFloat(text);
-  ASSERT_FALSE(narrow.ok());
-  EXPECT_EQ(narrow.error(), CalcError::TypeMismatch);
+  ExpectFailure(ConvertToDouble(text), CalcError::TypeMismatch);
+  ExpectFailure(ConvertToFloat(text), CalcError::TypeMismatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
