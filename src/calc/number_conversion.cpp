@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <system_error>
 #include <type_traits>
 
@@ -63,8 +64,45 @@ bool IsLargeMagnitude(std::string_view number) {
   return power + exponent >= 0;
 }
 
+// The full-width forms a Japanese input method commits, each with the ASCII
+// character it stands for. The ideographic space is a blank like any other.
+struct WideForm {
+  std::string_view utf8;
+  char ascii;
+};
+constexpr WideForm kWideForms[] = {
+    {"\xEF\xBC\x90", '0'}, {"\xEF\xBC\x91", '1'}, {"\xEF\xBC\x92", '2'}, {"\xEF\xBC\x93", '3'},
+    {"\xEF\xBC\x94", '4'}, {"\xEF\xBC\x95", '5'}, {"\xEF\xBC\x96", '6'}, {"\xEF\xBC\x97", '7'},
+    {"\xEF\xBC\x98", '8'}, {"\xEF\xBC\x99", '9'}, {"\xEF\xBC\x8E", '.'},  // ．
+    {"\xEF\xBC\x8B", '+'},                                                // ＋
+    {"\xEF\xBC\x8D", '-'},                                                // －
+    {"\xE2\x88\x92", '-'},                                                // U+2212 minus sign
+    {"\xE3\x80\x80", ' '},  // U+3000 ideographic space
+};
+
+// `text` with every full-width form replaced by its ASCII character. Any
+// other byte stays, so a letter of either width still fails below. The ASCII
+// grammar then decides alone, which keeps one set of rules (and of overflow
+// limits) for both widths of writing.
+std::string AsciiForms(std::string_view text) {
+  std::string ascii;
+  ascii.reserve(text.size());
+  while (!text.empty()) {
+    const auto form = std::find_if(std::begin(kWideForms), std::end(kWideForms),
+                                   [&](const WideForm& f) { return text.starts_with(f.utf8); });
+    if (form != std::end(kWideForms)) {
+      ascii.push_back(form->ascii);
+      text.remove_prefix(form->utf8.size());
+    } else {
+      ascii.push_back(text.front());
+      text.remove_prefix(1);
+    }
+  }
+  return ascii;
+}
+
 template <typename T>
-Checked<T> Convert(std::string_view text) {
+Checked<T> ConvertAscii(std::string_view text) {
   std::string_view number = TrimBlanks(text);
   bool negative = false;
   if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
@@ -97,6 +135,14 @@ Checked<T> Convert(std::string_view text) {
     value = T{0};
   }
   return negative ? -value : value;
+}
+
+template <typename T>
+Checked<T> Convert(std::string_view text) {
+  // Nearly every text is plain ASCII and needs no copy.
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? ConvertAscii<T>(text) : ConvertAscii<T>(AsciiForms(text));
 }
 
 }  // namespace

@@ -96,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                                Both(Kilobytes("1000"), At("05", "00")),
                                {"82.1", "22.9", "866", "520"},
                                std::nullopt},
+                    // As a Japanese input method types them: the same results.
+                    ChargeCase{"FullWidthKilobytesInTheAfternoon",
+                               Both(Kilobytes("\uFF11\uFF10\uFF10\uFF10"),
+                                    At("\uFF11\uFF14", "\uFF13\uFF10")),
+                               {"82.1", "22.9", "1100", "655"},
+                               std::nullopt},
+                    ChargeCase{"FullWidthBillingUnit",
+                               Also(Both(Kilobytes("1000"), kAfternoon),
+                                    [](Setup& s) {
+                                      s.tariffs.HostKijyunByou_Tei = "\uFF16\uFF10";
+                                      s.tariffs.HostKijyunByou_Kou = "\u3000\uFF16\uFF10";
+                                    }),
+                               {"82.1", "22.9", "1100", "655"},
+                               std::nullopt},
                     ChargeCase{"BytesAtEndOfHostNight",
                                Also(At("12", "00"), [](Setup& s) { s.inputs.FileSize = "500000"; }),
                                {"40.5", "11.4", "468", "260"},

@@ -35,10 +35,27 @@ const char* const kNotNumbers[][2] = {
     {"Blanks", "  \t "},
     {"Letters", "abc"},
     {"DigitGrouping", "1,000"},
-    {"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92"},  // "１２"
-    {"FullWidthBlankAround",
-     "\xE3\x80\x80"
-     "1"},  // ideographic space
+    // Full-width forms follow the same grammar as ASCII ones.
+    {"MixedWithLetter", "1\uFF10a"},                           // 1０a
+    {"FullWidthLetter", "\uFF41"},                             // ａ
+    {"FullWidthTrailingLetter", "\uFF11\uFF12\uFF41"},         // １２ａ
+    {"FullWidthExponentLetter", "\uFF11\uFF25\uFF13"},         // １Ｅ３
+    {"FullWidthTwoPoints", "\uFF11\uFF0E\uFF12\uFF0E\uFF13"},  // １．２．３
+    {"MixedTwoPoints", "\uFF11.\uFF12\uFF0E3"},                // １.２．3
+    {"FullWidthTwoSigns", "\uFF0B\uFF0D\uFF11"},               // ＋－１
+    {"MinusSignTwice", "\u2212\u22121"},
+    {"FullWidthSignOnly", "\uFF0D"},
+    {"FullWidthPointOnly", "\uFF0E"},
+    {"IdeographicSpaceOnly", "\u3000\u3000"},
+    {"IdeographicSpaceInside", "\uFF11\u3000\uFF12"},
+    {"IdeographicSpaceAfterSign", "\uFF0D\u3000\uFF11"},
+    {"FullWidthDigitGrouping", "\uFF11\uFF0C\uFF10\uFF10\uFF10"},  // １，０００
+    {"ProlongedSoundMarkAsMinus", "\u30FC\uFF11"},                 // ー１
+    {"HalfAFullWidthDigit", "1\xEF\xBC"},
+    {"FullWidthDigitCutShort",
+     "\xEF\xBC"
+     "1"},                                          // its last byte missing
+    {"IdeographicFullStop", "\uFF11\u3002\uFF15"},  // １。５
     {"Infinity", "inf"},
     {"NegativeInfinity", "-inf"},
     {"NotANumber", "nan"},
@@ -90,7 +107,25 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"UnderflowKeepsSign", "-1e-400", -0.0},
         DoubleCase{"UnderflowLongMantissa", "123456789e-400", 0.0},
         DoubleCase{"ZeroWithHugeExponent", "0e999999", 0.0},
+        DoubleCase{"FullWidthDigits", "\uFF11\uFF10\uFF10\uFF10", 1000.0},  // １０００
+        DoubleCase{"FullWidthFraction", "\uFF18\uFF0E\uFF13", 8.3},         // ８．３
+        DoubleCase{"FullWidthPlus", "\uFF0B\uFF12", 2.0},                   // ＋２
+        DoubleCase{"FullWidthMinus", "\uFF0D\uFF11\uFF10\uFF10", -100.0},   // －１００
+        DoubleCase{"MinusSign", "\u22121.5", -1.5},                         // −1.5
+        DoubleCase{"FullWidthNegativeZero", "\uFF0D\uFF10", -0.0},
+        DoubleCase{"FullWidthLeadingPoint", "\uFF0E\uFF15", 0.5},  // ．５
+        DoubleCase{"IdeographicSpaceAround", "\u3000\uFF16\uFF10\u3000", 60.0},
+        DoubleCase{"IdeographicSpaceWithBlanks", " \u3000\t55\t\u3000 ", 55.0},
+        DoubleCase{"MixedWidths", "1\uFF10", 10.0},  // 1０
+        DoubleCase{"FullWidthDigitsAsciiExponent", "\uFF11e\uFF13", 1000.0},
+        DoubleCase{"FullWidthSixteenDigitsRounded",
+                   "\uFF19\uFF10\uFF10\uFF17\uFF11\uFF19\uFF19\uFF12\uFF15\uFF14\uFF17"
+                   "\uFF14\uFF10\uFF19\uFF19\uFF13",
+                   9007199254740992.0},
+        DoubleCase{"FullWidthUnderflowKeepsSign", "\uFF0D1e-400", -0.0},
         DoubleCase{"BeyondRange", "1e309", CalcError::Overflow},
+        DoubleCase{"FullWidthBeyondRange", "\uFF11e\uFF13\uFF10\uFF19", CalcError::Overflow},
+        DoubleCase{"MinusSignBeyondRange", "\u22121.8e308", CalcError::Overflow},
         DoubleCase{"NegativeBeyondRange", "-1.8e308", CalcError::Overflow},
         DoubleCase{"ManyDigits", std::string(400, '9'), CalcError::Overflow},
         DoubleCase{"SmallMantissaHugeExponent", "0.0001e99999999999999999999",
@@ -117,7 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"EightDigitsRounded", "16777217", 16777216.0f},
                     FloatCase{"Largest", "3.4028235e38", FLT_MAX},
                     FloatCase{"RoundsDownToLargest", "3.40282356e38", FLT_MAX},
+                    FloatCase{"FullWidthDigits", "\uFF11\uFF18\uFF10", 180.0f},
+                    FloatCase{"FullWidthNegativeFraction", "\u3000\uFF0D\uFF10\uFF0E\uFF11", -0.1f},
+                    FloatCase{"MinusSign", "\u22128.3", -8.3f},
+                    FloatCase{"FullWidthEightDigitsRounded",
+                              "\uFF11\uFF16\uFF17\uFF17\uFF17\uFF12\uFF11\uFF17", 16777216.0f},
                     FloatCase{"BeyondRange", "3.5e38", CalcError::Overflow},
+                    FloatCase{"FullWidthBeyondRange", "\uFF13\uFF0E\uFF15e38", CalcError::Overflow},
+                    FloatCase{"FullWidthDoubleButNotFloat", "\uFF11e\uFF13\uFF10\uFF10",
+                              CalcError::Overflow},
                     FloatCase{"NegativeBeyondRange", "-1e39", CalcError::Overflow},
                     // Fine for a double, too large for a float: the 32-bit fields fail here.
                     FloatCase{"DoubleButNotFloat", "1e300", CalcError::Overflow},
