@@ -145,6 +145,13 @@ std::optional<int> DayProfile::endMinute(LineKind line, int startMinute) const {
   return EndMinute(startMinute, *minutes);
 }
 
+std::optional<double> DayProfile::endDay(LineKind line, int startMinute) const {
+  const std::optional<double> minutes = accessMinutes(line);
+  if (!minutes) return std::nullopt;
+  // The day of the minute EndMinute gives, which is the sum cut down.
+  return std::floor(std::floor(static_cast<double>(startMinute) + *minutes) / kMinutesPerDay);
+}
+
 const WindowMinutes& DayProfile::window(DayWindow which) const {
   return windows_[static_cast<std::size_t>(which)];
 }

@@ -65,6 +65,9 @@ class DayProfile {
 
   // Where a download starting at `startMinute` ends; none without its minutes.
   std::optional<int> endMinute(LineKind line, int startMinute) const;
+  // On which day that is, counted from the start's: 0 the same day, 1 past
+  // midnight, negative for a negative access time; none without its minutes.
+  std::optional<double> endDay(LineKind line, int startMinute) const;
 
   const WindowMinutes& window(DayWindow which) const;
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "ui/day_readout.h"
 
@@ -37,18 +38,6 @@ const QColor kCursor(24, 24, 24);
 constexpr std::array<LineKind, 2> kLines = {LineKind::Teisoku, LineKind::Kousoku};
 constexpr std::array<DayWindow, 3> kWindows = {DayWindow::HostYakan, DayWindow::DenwaYakan,
                                                DayWindow::DenwaShinya};
-
-QString WindowName(DayWindow window) {
-  switch (window) {
-    case DayWindow::HostYakan:
-      return QStringLiteral("ホスト夜間");
-    case DayWindow::DenwaYakan:
-      return QStringLiteral("電話夜間");
-    case DayWindow::DenwaShinya:
-      return QStringLiteral("電話深夜");
-  }
-  return {};
-}
 
 // Every role of every group set, so neither a dark desktop palette nor a
 // later change of the application's palette shows through.
@@ -90,12 +79,12 @@ double NiceStep(double span) {
   return nice * power;
 }
 
-QString YenLabel(double yen) {
-  return QString::number(yen + 0.0, 'g', 12) + QStringLiteral(" 円");
-}
-
-QString HourLabel(int hour) {
-  return QStringLiteral("%1時").arg(hour);
+// Each step's yen counted from the low end, so no error adds up along the axis.
+std::vector<double> Ticks(const YenAxis& axis) {
+  std::vector<double> ticks;
+  const auto steps = static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+  for (int i = 0; i <= steps; ++i) ticks.push_back(axis.low + i * axis.step);
+  return ticks;
 }
 
 }  // namespace
@@ -129,7 +118,7 @@ DayChart::DayChart(QWidget* parent) : QWidget(parent) {
   setPalette(OwnPalette());
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("時刻別の料金"));
+  setAccessibleName(Words(kDayWords.title));
   describe();
 }
 
@@ -193,11 +182,9 @@ DayChart::Layout DayChart::layout() const {
   int gutter = 0;
   for (DayWindow window : kWindows)
     gutter = std::max(gutter, fm.horizontalAdvance(WindowName(window)));
-  for (double yen = scale_.low; yen <= scale_.high + scale_.step / 2; yen += scale_.step) {
-    gutter = std::max(gutter, fm.horizontalAdvance(YenLabel(yen)));
-  }
+  for (double yen : Ticks(scale_)) gutter = std::max(gutter, fm.horizontalAdvance(Yen(yen)));
   gutter += 2 * kGap;
-  const int lastLabelHalf = fm.horizontalAdvance(HourLabel(24)) / 2 + 1;
+  const int lastLabelHalf = fm.horizontalAdvance(HourText(24)) / 2 + 1;
 
   Layout l;
   const qreal left = kMargin + gutter;
@@ -212,7 +199,7 @@ DayChart::Layout DayChart::layout() const {
   l.plot = QRectF(left, top + kGap, right - left, std::max<qreal>(bottom - top - kGap, 1));
 
   const qreal hourWidth = l.plot.width() / 24;
-  const qreal labelWidth = fm.horizontalAdvance(HourLabel(24)) + 2 * kGap;
+  const qreal labelWidth = fm.horizontalAdvance(HourText(24)) + 2 * kGap;
   for (int step : {1, 2, 3, 4, 6, 12}) {
     l.hourLabelStep = step;
     if (hourWidth * step >= labelWidth) break;
@@ -266,7 +253,7 @@ void DayChart::paintEvent(QPaintEvent*) {
     const calc::WindowMinutes& minutes = profile_->window(window);
     if (minutes.error) {
       painter.drawText(lane.adjusted(kGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("時刻の設定を読めません"));
+                       Words(kDayWords.windowUnreadable));
       continue;
     }
     QColor wash = windowColour(window);
@@ -283,15 +270,14 @@ void DayChart::paintEvent(QPaintEvent*) {
   auto y = [&](double yen) {
     return l.plot.bottom() - (yen - scale_.low) / (scale_.high - scale_.low) * l.plot.height();
   };
-  for (double yen = scale_.low; anyTotal && yen <= scale_.high + scale_.step / 2;
-       yen += scale_.step) {
+  for (double yen : anyTotal ? Ticks(scale_) : std::vector<double>{}) {
     const qreal at = std::round(y(yen)) + 0.5;
     painter.setPen(kGrid);
     painter.drawLine(QPointF(l.plot.left(), at), QPointF(l.plot.right(), at));
     painter.setPen(kText);
     painter.drawText(
         QRectF(kMargin, at - fm.height() / 2.0, l.plot.left() - kMargin - kGap, fm.height()),
-        Qt::AlignRight | Qt::AlignVCenter, YenLabel(yen));
+        Qt::AlignRight | Qt::AlignVCenter, Yen(yen));
   }
 
   // Hour ticks, with a label and a grid line every few hours.
@@ -307,7 +293,7 @@ void DayChart::paintEvent(QPaintEvent*) {
                      QPointF(at, l.plot.bottom() + (labelled ? kTick + 1 : kTick - 1)));
     if (!labelled) continue;
     painter.setPen(kText);
-    const QString label = HourLabel(hour);
+    const QString label = HourText(hour);
     const qreal w = fm.horizontalAdvance(label);
     painter.drawText(QRectF(at - w / 2 - 1, l.plot.bottom() + kTick + 2, w + 2, fm.height()),
                      Qt::AlignCenter, label);
@@ -388,7 +374,7 @@ void DayChart::paintEvent(QPaintEvent*) {
   for (LineKind line : kLines) {
     entry(QPen(lineColour(line), 2), profile_ ? LineCaption(*profile_, line) : LineName(line));
   }
-  if (marked_) entry(QPen(kMarker, 1.5, Qt::DashLine), QStringLiteral("指定時刻"));
+  if (marked_) entry(QPen(kMarker, 1.5, Qt::DashLine), Words(kDayWords.marker));
 
   if (hasFocus()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -449,11 +435,11 @@ void DayChart::moveCursorTo(qreal x) {
 
 void DayChart::describe() {
   if (!profile_) {
-    setAccessibleDescription(QStringLiteral("まだ計算していません。"));
+    setAccessibleDescription(Words(kDayWords.notYetCalculated));
     return;
   }
-  setAccessibleDescription(DaySummary(*profile_) + QStringLiteral(" カーソル ") +
-                           CursorReadout(*profile_, cursor_));
+  setAccessibleDescription(DaySummary(*profile_) +
+                           Words(kDayWords.sentence).arg(CursorReadout(*profile_, cursor_)));
 }
 
 }  // namespace zopteran::ui

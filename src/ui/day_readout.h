@@ -1,29 +1,123 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/day_profile.h"
 
 namespace zopteran::ui {
 
-// What the day chart's cursor points at, as one line of plain text: the
-// start and, per line, the end of the download and its total, as in
-// "21:30 開始  低速回線 → 22:52 終了 1100 円  高速回線 → 21:52 終了 655 円".
-// A line whose calculation fails at that minute reads "計算できません".
-QString CursorReadout(const calc::DayProfile& profile, int minute);
+// Every text of the day view, in one table, so that its wording reads as one
+// voice and changes in one place. %1, %2 … are filled in the order of the
+// example beside each row. Yen and minutes are written as the main window's
+// labels write them, the unit right after the number ("866円", "82.1分").
+struct DayWords {
+  const char* title = "時刻別の料金";
+  const char* copyHourlyTable = "1時間ごとの表をコピー(&C)";
+  const char* notYetCalculated = "まだ計算していません。";
+
+  const char* teisoku = "低速回線";
+  const char* kousoku = "高速回線";
+  const char* hostYakan = "ホスト夜間";
+  const char* denwaYakan = "電話夜間";
+  const char* denwaShinya = "電話深夜";
+  const char* windowUnreadable = "時刻の設定が読めません";
+  const char* marker = "アクセス予定時刻";
+  const char* legend = "%1（%2）";  // "低速回線（82.1分）"
+
+  const char* yen = "%1円";           // "866円"
+  const char* minutes = "%1分";       // "82.1分"
+  const char* hour = "%1時";          // "3時", the time axis
+  const char* rangeSeparator = "、";  // "03:00〜08:00、23:10"
+
+  // Where a download ends, counted from the day it starts.
+  const char* sameDay = "%1";            // "22:52"
+  const char* nextDay = "翌 %1";         // "翌 01:21"
+  const char* daysLater = "%1日後 %2";   // "3日後 05:10"
+  const char* dayBefore = "前日 %1";     // "前日 23:50", for a negative access time
+  const char* daysBefore = "%1日前 %2";  // "2日前 23:50"
+
+  // The cursor's line: "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了
+  // 635円".
+  const char* readout = "%1 開始なら %2、%3";
+  const char* readoutLine = "%1 → %2 終了 %3";  // "低速回線 → 翌 01:21 終了 1030円"
+  const char* readoutNoTotal = "%1 → %2 終了 料金は計算できません";  // the total failed
+  const char* readoutNothing = "%1は計算できません";                 // not even the minutes
+
+  // A line's cheapest starts: "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より
+  // 234円安い）".
+  const char* cheapest = "%1は %2 の開始が最安で %3";
+  const char* cheapestAllDay =
+      "%1はどの時刻に開始しても %2";  // "低速回線はどの時刻に開始しても 866円"
+  const char* noCheapest = "%1はどの時刻に開始しても計算できません";
+  const char* saving = "（%1 開始より %2安い）";  // against the main window's time
+  const char* markedIsCheapest = "（%1 開始も最安）";
+  const char* markedFails = "（%1 開始は計算できません）";
+
+  // "低速回線は 08:01〜18:59
+  // の開始では計算できません。未入力の項目があるなど、設定に誤りがあります。"
+  const char* gap = "%1は %2 の開始では計算できません。%3";
+  // In the chart's place when no start computes: "どの時刻も計算できません。" and the message.
+  const char* nothingComputes = "どの時刻も計算できません。%1";
+
+  // For screen readers: both cheapest lines, then
+  // "アクセス時間は低速回線 82.1分、高速回線 22.9分。".
+  const char* sentence = "%1。";
+  const char* accessTimes = "アクセス時間は%1 %2、%3 %4。";
+};
+
+inline constexpr DayWords kDayWords;
+
+// A row of kDayWords as a QString.
+inline QString Words(const char* row) {
+  return QString::fromUtf8(row);
+}
 
 // "低速回線" or "高速回線".
 QString LineName(calc::LineKind line);
 
+// "ホスト夜間", "電話夜間" or "電話深夜".
+QString WindowName(calc::DayWindow window);
+
+// A number of yen as the main window writes it, with its unit: "866円",
+// "960.600036621094円"; or a money label's text with the unit.
+QString Yen(double yen);
+QString Yen(const std::string& labelText);
+
+// "3時".
+QString HourText(int hour);
+
+// Where a download ends: the minute of the day, "翌 " before it past
+// midnight, and so on (DayWords).
+QString EndText(int minute, double daysAfterStart);
+
 // Start times as a list: "03:00〜08:00、23:10".
 QString RangesText(const std::vector<calc::MinuteRange>& ranges);
 
+// What the day chart's cursor points at, as one line: the start and, per
+// line, the end of the download and its total (DayWords::readout).
+QString CursorReadout(const calc::DayProfile& profile, int minute);
+
 // The name of a line with its access minutes, as the chart's legend writes
-// it: "低速回線 82.1 分", or the name alone when no run got that far.
+// it: "低速回線（82.1分）", or the name alone when no run got that far.
 QString LineCaption(const calc::DayProfile& profile, calc::LineKind line);
 
-// A summary of the whole day for screen readers: per line its minutes and
-// its cheapest total with the start times giving it.
+// A line's cheapest total and the start times giving it, and, for the
+// main window's time `marked`, what starting then costs more.
+QString CheapestText(const calc::DayProfile& profile, calc::LineKind line,
+                     std::optional<int> marked);
+
+// The starts that do not compute, one row per line and failure class, "\n"
+// apart; empty when every start computes.
+QString GapsText(const calc::DayProfile& profile);
+
+// What stands in the chart's place when no start computes.
+QString NothingComputesText(const calc::DayProfile& profile);
+
+// A summary of the whole day for screen readers: per line its cheapest
+// starts, then both lines' minutes.
 QString DaySummary(const calc::DayProfile& profile);
 
 }  // namespace zopteran::ui

@@ -7,14 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
-#include "calc/calc_error.h"
-#include "calc/minute_range.h"
-#include "calc/result_text.h"
 #include "ui/copied_texts.h"
 #include "ui/day_chart.h"
 #include "ui/day_readout.h"
@@ -25,48 +20,6 @@ namespace zopteran::ui {
 namespace {
 
 using calc::LineKind;
-
-QString FromStd(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）".
-QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> marked) {
-  const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
-  if (!cheapest) return LineName(line) + QStringLiteral(": どの時刻も計算できません");
-  QString text = QStringLiteral("%1: %2 が最安: %3 円")
-                     .arg(LineName(line), RangesText(cheapest->ranges), FromStd(cheapest->text));
-  if (!marked) return text;
-  const QString at = FromStd(calc::ClockText(*marked));
-  const std::optional<double> saving = profile.saving(line, *marked);
-  if (!saving) return text + QStringLiteral("（%1 開始は計算できません）").arg(at);
-  if (*saving == 0) return text + QStringLiteral("（%1 開始も最安）").arg(at);
-  return text +
-         QStringLiteral("（%1 開始の %2 円より %3 円安い）")
-             .arg(at, FromStd(profile.total(line, *marked).text), FromStd(calc::YenText(*saving)));
-}
-
-// One row per line and failure class: "低速回線 08:01〜18:59 は計算できません: <message>".
-QString GapsText(const calc::DayProfile& profile) {
-  QStringList rows;
-  for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
-    for (calc::CalcError error :
-         {calc::CalcError::Overflow, calc::CalcError::TypeMismatch, calc::CalcError::Other}) {
-      std::array<bool, calc::kMinutesPerDay> failed{};
-      bool any = false;
-      for (int m = 0; m < calc::kMinutesPerDay; ++m) {
-        const calc::MinuteTotal& total = profile.total(line, m);
-        failed[static_cast<std::size_t>(m)] = total.gap == error;
-        any = any || total.gap == error;
-      }
-      if (!any) continue;
-      rows << QStringLiteral("%1 %2 は計算できません: %3")
-                  .arg(LineName(line), RangesText(calc::MarkedRanges(failed)),
-                       QString::fromUtf8(calc::CalcErrorMessage(error)));
-    }
-  }
-  return rows.join(QLatin1Char('\n'));
-}
 
 QLabel* PlainLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -81,7 +34,7 @@ QLabel* PlainLabel(const char* name, QWidget* parent) {
 
 DayViewWindow::DayViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("DayView"));
-  setWindowTitle(QStringLiteral("時刻別の料金"));
+  setWindowTitle(Words(kDayWords.title));
   setProperty(kHelpContextProperty, kHelpDayView);
 
   chart_ = new DayChart(this);
@@ -132,14 +85,13 @@ void DayViewWindow::showDay(const calc::CalcInputs& inputs, const calc::TariffSe
 
 void DayViewWindow::showReadout() {
   const calc::DayProfile* day = profile();
-  readout_->setText(day ? QStringLiteral("カーソル: ") + CursorReadout(*day, chart_->cursorMinute())
-                        : QString());
+  readout_->setText(day ? CursorReadout(*day, chart_->cursorMinute()) : QString());
 }
 
 void DayViewWindow::showSummary() {
   const calc::DayProfile& day = *profile();
   const bool failed = day.allFailed();
-  failure_->setText(failed ? QString::fromUtf8(*day.failureMessage()) : QString());
+  failure_->setText(failed ? NothingComputesText(day) : QString());
   failure_->setVisible(failed);
   for (QWidget* part : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(readout_),
                         static_cast<QWidget*>(cheapestTei_), static_cast<QWidget*>(cheapestKou_)}) {
@@ -172,7 +124,7 @@ void DayViewWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!menu_) {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("DayViewMenu"));
-    QAction* copy = menu_->addAction(QStringLiteral("1時間ごとの表をコピー(&C)"));
+    QAction* copy = menu_->addAction(Words(kDayWords.copyHourlyTable));
     copy->setObjectName(QStringLiteral("CopyHourlyTable"));
     connect(copy, &QAction::triggered, this, &DayViewWindow::copyHourlyTable);
   }

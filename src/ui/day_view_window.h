@@ -21,7 +21,8 @@ class DayChart;
 // day with the main window's inputs and tariffs, the chart's cursor read out
 // below it, each line's cheapest start times and what they save against the
 // time the main window used, and the minutes that do not compute. When no
-// minute computes, the failure's message stands in the chart's place.
+// minute computes, that and the failure's message stand in the chart's place.
+// Its texts are the table DayWords.
 // Modeless; closing (also with Esc) only hides it.
 class DayViewWindow : public QWidget {
   Q_OBJECT

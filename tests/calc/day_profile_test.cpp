@@ -205,6 +205,52 @@ TEST(DayProfileTest, EndTimeAddsTheLinesOwnMinutes) {
   EXPECT_EQ(day.endMinute(LineKind::Teisoku, 23 * 60), 22);
 }
 
+struct EndDayCase {
+  const char* name;
+  Change change;
+  LineKind line;
+  int start;
+  int end;
+  double day;
+};
+
+void PrintTo(const EndDayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EndDayTest : public ::testing::TestWithParam<EndDayCase> {};
+
+TEST_P(EndDayTest, CountsTheDaysFromTheStartsDay) {
+  const EndDayCase& c = GetParam();
+  const DayProfile day = ProfileOf(c.change);
+  EXPECT_EQ(day.endMinute(c.line, c.start), c.end);
+  EXPECT_EQ(day.endDay(c.line, c.start), c.day);
+}
+
+Change Kilobytes(const char* size) {
+  return [size](Given& s) {
+    s.inputs.UnitOption0 = true;
+    s.inputs.FileSize = size;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EndDayTest,
+    ::testing::Values(
+        EndDayCase{"SameDay", kThousandKilobytes, LineKind::Teisoku, 21 * 60 + 30, 22 * 60 + 52, 0},
+        EndDayCase{"PastMidnight", kThousandKilobytes, LineKind::Teisoku, 23 * 60 + 59, 81, 1},
+        EndDayCase{"LongButTheSameDay", Kilobytes("50000"), LineKind::Kousoku, 0, 1123, 0},
+        // 8127.9 minutes.
+        EndDayCase{"DaysLater", Kilobytes("100000"), LineKind::Teisoku, 23 * 60 + 59, 926, 6},
+        // -80.4 minutes: before the start, on the day before.
+        EndDayCase{"NegativeMinutes", Kilobytes("-1000"), LineKind::Teisoku, 0, 22 * 60 + 39, -1}),
+    zopteran::testing::RowName());
+
+TEST(DayProfileTest, NoEndDayWithoutMinutes) {
+  const DayProfile day = ProfileOf([](Given& s) { s.inputs.FileSize = ""; });
+  EXPECT_EQ(day.endDay(LineKind::Teisoku, 0), std::nullopt);
+}
+
 // --- Gaps where a minute's calculation fails ---------------------------------
 
 TEST(DayGapsTest, EmptyCallUnitOfOneBandLeavesThatBandBlank) {

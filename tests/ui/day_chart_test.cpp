@@ -111,64 +111,18 @@ TEST_F(DayChartTest, MouseMovesTheCursorToTheMinuteUnderIt) {
   EXPECT_EQ(chart_.cursorMinute(), 1439);
 }
 
-// --- The readout -------------------------------------------------------------
-
-struct ReadoutCase {
-  const char* name;
-  std::function<DayProfile()> day;
-  int minute;
-  const char* text;
-};
-
-void PrintTo(const ReadoutCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
-
-TEST_P(ReadoutTest, NamesStartEndAndTotals) {
-  const ReadoutCase& c = GetParam();
-  EXPECT_EQ(CursorReadout(c.day(), c.minute), QString::fromUtf8(c.text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Minutes, ReadoutTest,
-    ::testing::Values(
-        ReadoutCase{"Evening", [] { return DesignDay(); }, 21 * 60 + 30,
-                    "21:30 開始  低速回線 → 22:52 終了 1100 円  高速回線 → 21:52 終了 655 円"},
-        ReadoutCase{"Cheapest", [] { return DesignDay(); }, 5 * 60,
-                    "05:00 開始  低速回線 → 06:22 終了 866 円  高速回線 → 05:22 終了 520 円"},
-        ReadoutCase{"EndsPastMidnight", [] { return DesignDay(); }, 23 * 60 + 30,
-                    "23:30 開始  低速回線 → 00:52 終了 1030 円  高速回線 → 23:52 終了 635 円"},
-        ReadoutCase{
-            "Gap",
-            [] { return DesignDay([](TariffSettings& tariff) { tariff.DenwaShinyaDai1 = ""; }); },
-            0,
-            "00:00 開始  低速回線 → 01:22 終了 計算できません  高速回線 → 00:22 終了 "
-            "計算できません"},
-        ReadoutCase{"NothingComputes",
-                    [] {
-                      CalcInputs inputs;
-                      inputs.FileSize = "abc";
-                      return DayProfile(inputs, {});
-                    },
-                    720, "12:00 開始  低速回線 計算できません  高速回線 計算できません"}),
-    zopteran::testing::RowName());
-
-TEST(DayReadoutTest, LegendNamesEachLineWithItsMinutes) {
-  const DayProfile day = DesignDay();
-  EXPECT_EQ(LineCaption(day, LineKind::Teisoku), QStringLiteral("低速回線 82.1 分"));
-  EXPECT_EQ(LineCaption(day, LineKind::Kousoku), QStringLiteral("高速回線 22.9 分"));
-}
+// --- What screen readers are told ----------------------------------------------
 
 TEST_F(DayChartTest, TellsScreenReadersTheDayAndTheCursor) {
   EXPECT_EQ(chart_.accessibleName(), QStringLiteral("時刻別の料金"));
   chart_.setCursorMinute(21 * 60 + 30);
   const QString description = chart_.accessibleDescription();
-  EXPECT_TRUE(description.contains(QStringLiteral("低速回線 82.1 分 最安 866 円 (03:00〜08:00)")))
-      << description.toStdString();
-  EXPECT_TRUE(description.contains(CursorReadout(*chart_.profile(), 21 * 60 + 30)))
-      << description.toStdString();
+  EXPECT_EQ(
+      description,
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円。"
+                     "高速回線は 03:00〜08:00 の開始が最安で 520円。"
+                     "アクセス時間は低速回線 82.1分、高速回線 22.9分。"
+                     "21:30 開始なら 低速回線 → 22:52 終了 1100円、高速回線 → 21:52 終了 655円。"));
 }
 
 // --- What it looks like --------------------------------------------------------

@@ -257,18 +257,19 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
   access_->open();
   DayViewWindow* view = access_->view();
   auto cheapestKou = [view] { return view->findChild<QLabel*>("CheapestKou")->text(); };
-  EXPECT_EQ(cheapestKou(),
-            QStringLiteral(
-                "高速回線: 03:00〜08:00 が最安: 520 円（14:30 開始の 655 円より 135 円安い）"));
+  EXPECT_EQ(
+      cheapestKou(),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
 
   // A size typed and Enter: the view shows the day of the new size.
   focus("FileSize");
   QTest::keyClicks(QApplication::focusWidget(), "2000");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   const QString after2000 = cheapestKou();
-  EXPECT_TRUE(after2000.contains(QStringLiteral("14:30 開始の %1 円より").arg(text("MoneyKou"))))
-      << after2000.toStdString();
-  EXPECT_NE(text("MoneyKou"), QStringLiteral("655"));
+  EXPECT_EQ(
+      after2000,
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 1020円（14:30 開始より 265円安い）"));
+  EXPECT_EQ(text("MoneyKou"), QStringLiteral("1285"));
 
   // Another time moves the marker.
   type("DefTimeJi", "05");

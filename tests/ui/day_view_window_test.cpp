@@ -86,17 +86,17 @@ TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheReadoutFollows
 
 const CursorCase kCursorCases[] = {
     {"RightAMinuteLater", Qt::Key_Right,
-     "カーソル: 14:31 開始  低速回線 → 15:53 終了 1100 円  高速回線 → 14:53 終了 655 円"},
+     "14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"},
     {"LeftAMinuteEarlier", Qt::Key_Left,
-     "カーソル: 14:29 開始  低速回線 → 15:51 終了 1100 円  高速回線 → 14:51 終了 655 円"},
+     "14:29 開始なら 低速回線 → 15:51 終了 1100円、高速回線 → 14:51 終了 655円"},
     {"PageDownAnHourLater", Qt::Key_PageDown,
-     "カーソル: 15:30 開始  低速回線 → 16:52 終了 1100 円  高速回線 → 15:52 終了 655 円"},
+     "15:30 開始なら 低速回線 → 16:52 終了 1100円、高速回線 → 15:52 終了 655円"},
     {"PageUpAnHourEarlier", Qt::Key_PageUp,
-     "カーソル: 13:30 開始  低速回線 → 14:52 終了 1100 円  高速回線 → 13:52 終了 655 円"},
+     "13:30 開始なら 低速回線 → 14:52 終了 1100円、高速回線 → 13:52 終了 655円"},
     {"HomeToMidnight", Qt::Key_Home,
-     "カーソル: 00:00 開始  低速回線 → 01:22 終了 1030 円  高速回線 → 00:22 終了 635 円"},
+     "00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"},
     {"EndToTheLastMinute", Qt::Key_End,
-     "カーソル: 23:59 開始  低速回線 → 01:21 終了 1030 円  高速回線 → 00:21 終了 635 円"},
+     "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了 635円"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
@@ -107,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCas
 TEST_F(DayViewWindowTest, NamesEachLinesCheapestStartsAndTheSavingAgainstTheMarkedTime) {
   open();
   EXPECT_EQ(view_->chart()->markedMinute(), 14 * 60 + 30);
-  EXPECT_EQ(text("CheapestTei"),
-            QStringLiteral(
-                "低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始の 1100 円より 234 円安い）"));
-  EXPECT_EQ(text("CheapestKou"),
-            QStringLiteral(
-                "高速回線: 03:00〜08:00 が最安: 520 円（14:30 開始の 655 円より 135 円安い）"));
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より 234円安い）"));
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
   EXPECT_FALSE(label("DayGaps")->isVisible());
   EXPECT_FALSE(label("DayFailure")->isVisible());
 }
@@ -123,7 +123,7 @@ TEST_F(DayViewWindowTest, AMarkedTimeAtTheCheapestSavesNothing) {
   inputs.DefTimeFun = "00";
   open(inputs);
   EXPECT_EQ(text("CheapestKou"),
-            QStringLiteral("高速回線: 03:00〜08:00 が最安: 520 円（05:00 開始も最安）"));
+            QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（05:00 開始も最安）"));
 }
 
 TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) {
@@ -132,12 +132,13 @@ TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) 
   open(At1430(), tariffs);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(label("DayGaps")->isVisible());
-  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線 08:01〜18:59 は計算できません: "
+  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線は 08:01〜18:59 の開始では計算できません。"
                                             "未入力の項目があるなど、設定に誤りがあります。\n"
-                                            "高速回線 08:01〜18:59 は計算できません: "
+                                            "高速回線は 08:01〜18:59 の開始では計算できません。"
                                             "未入力の項目があるなど、設定に誤りがあります。"));
-  EXPECT_EQ(text("CheapestTei"),
-            QStringLiteral("低速回線: 03:00〜08:00 が最安: 866 円（14:30 開始は計算できません）"));
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始は計算できません）"));
   EXPECT_TRUE(view_->chart()->isVisible());
 }
 
@@ -147,7 +148,8 @@ TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteC
   open(At1430(), tariffs);
   EXPECT_FALSE(view_->chart()->isVisible());
   EXPECT_TRUE(label("DayFailure")->isVisible());
-  EXPECT_EQ(text("DayFailure"), QStringLiteral("作者の予測しないエラーが発生しました。"));
+  EXPECT_EQ(text("DayFailure"),
+            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
   EXPECT_FALSE(label("CheapestTei")->isVisible());
 
   // The next calculation that computes brings the chart back.
