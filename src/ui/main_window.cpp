@@ -434,8 +434,19 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::wire() {
+  // Back to 現  在: the labels still hold the time at which 別時刻 was chosen
+  // (or 00:00), and the calculation takes its time from them. They are set
+  // first, as the next tick would set them, so the results are those of the
+  // time the clock shows.
+  const OptionButton* present = options_[calc::IndexOf(ValueId::JikokuOption0)];
   for (OptionButton* button : options_) {
-    if (button) {
+    if (!button) continue;
+    if (button == present) {
+      connect(button, &QAbstractButton::clicked, this, [this] {
+        updateClock();
+        emit calculateRequested();
+      });
+    } else {
       connect(button, &QAbstractButton::clicked, this, &MainWindow::calculateRequested);
     }
   }

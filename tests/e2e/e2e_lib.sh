@@ -77,6 +77,27 @@ start_program() {
   PROGRAM_PID=$!
 }
 
+# The program on a clock whose time of day stands still at FAKE_CLOCK
+# ("2026-12-20 14:30:00"), so the clock labels read the same however long the
+# run takes; the monotonic clock runs as ever, or Qt's timers would never
+# fire. libfaketime is preloaded into the program itself (not through the
+# faketime wrapper, whose own process would stand between the script and the
+# program). Arguments go before the program, as with env. A sanitizer build
+# wants its runtime first among the libraries; the preloaded clock comes
+# before it, which is harmless here, so that check is off.
+start_program_at_fake_clock() {
+  local libfaketime
+  libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
+  [[ -n "$libfaketime" ]] || fail "libfaketime not installed (Debian package faketime)"
+  [[ $(LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" date '+%F %T') == "$FAKE_CLOCK" ]] ||
+    fail "libfaketime does not move the clock"
+  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb \
+    LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
+    >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
 # Waits for a visible window with exactly this title; prints its id.
 wait_window() {
   local title=$1 id=""

@@ -7,24 +7,6 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 FAKE_CLOCK="2026-12-20 14:30:00"
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
-[[ -n "$libfaketime" ]] || fail "libfaketime not installed (Debian package faketime)"
-
-# The program itself under the handed clock: the library is preloaded into it
-# (not through the faketime wrapper, whose own process would stand between
-# the script and the program). The time of day stands still at 14:30, so the
-# clock labels read the same however long the run takes; the monotonic clock
-# runs as ever, or Qt's timers would never fire. A sanitizer build wants its
-# runtime first among the libraries; the preloaded clock comes before it,
-# which is harmless here, so that check is off.
-start_program_at_fake_clock() {
-  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb \
-    LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    FAKETIME_NO_CACHE=1 "$@" "$PROGRAM_FOLDER/zopteran" \
-    >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
-  PROGRAM_PID=$!
-}
-
 # The pointer first, then the click: a click that comes with the move can
 # reach the window before it knows where the pointer is. --sync returns once
 # the pointer is there; the program reads the move, the click and any key
@@ -68,8 +50,6 @@ make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 printf '%s\r\n' "[RYOUKIN]" "FileSize=1000" "UnitOption(0)=True" "UnitOption(1)=False" \
   "JikokuOption(0)=True" "JikokuOption(1)=False" "DefTimeJi=03" "DefTimeFun=00" >"$ini"
-[[ $(LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" date +%H:%M) == 14:30 ]] ||
-  fail "libfaketime does not move the clock"
 start_program_at_fake_clock
 main=$(wait_window "ゾプテラン")
 retry 5 painted "$main" first_results_start || fail "the main window was not painted"

@@ -388,21 +388,48 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTest,
                                            ClockCase{"Noon", QTime(12, 30), "12", "30"}),
                          zopteran::testing::RowName());
 
-TEST_F(MainWindowTest, ClockStandsStillWhileOtherTimeIsChosenAndCatchesUpWithoutCalculating) {
-  window_.setClock([] { return QTime(7, 5); });
+// 1000 KB with the design tariffs costs 1100 and 655 at 14:30 (daytime host
+// and phone bands) but 1030 and 635 at the labels' initial 00:00.
+TEST_F(MainWindowTest, ClockStandsStillWhileOtherTimeIsChosenAndPresentTimeCalculatesForTheClock) {
+  find<QLineEdit>("FileSize")->setText(QStringLiteral("1000"));
+  QTest::mouseClick(find<QRadioButton>("UnitOption(0)"), Qt::LeftButton);
+  window_.setClock([] { return QTime(14, 30); });
   QTest::mouseClick(find<QRadioButton>("JikokuOption(1)"), Qt::LeftButton);
   window_.updateClock();
   EXPECT_EQ(text("TimeH"), "00");
   EXPECT_EQ(text("TimeM"), "00");
-  // Back to the present time: the calculation runs at once on the stale labels.
+  ASSERT_EQ(calculations(), 2);
+  // Back to the present time: the labels are brought to 14:30 first, and the
+  // one calculation of the click is that of 14:30.
   QTest::mouseClick(find<QRadioButton>("JikokuOption(0)"), Qt::LeftButton);
-  EXPECT_EQ(calculations(), 2);
-  EXPECT_EQ(text("JikanTei"), "0.9");  // 00:00 with the initial tariffs
-  EXPECT_EQ(text("MoneyTei"), "20");
+  EXPECT_EQ(calculations(), 3);
+  EXPECT_EQ(text("TimeH"), "14");
+  EXPECT_EQ(text("TimeM"), "30");
+  EXPECT_EQ(text("MoneyTei"), "1100");
+  EXPECT_EQ(text("MoneyKou"), "655");
+  // The next tick finds nothing to catch up and calculates nothing.
   window_.updateClock();
-  EXPECT_EQ(text("TimeH"), "07");
+  EXPECT_EQ(calculations(), 3);
+}
+
+// Chosen with the keyboard, 現  在 sets the clock before it calculates too.
+TEST_F(MainWindowTest, PresentTimeChosenWithTheKeyboardCalculatesForTheClock) {
+  QTest::mouseClick(find<QRadioButton>("JikokuOption(1)"), Qt::LeftButton);
+  window_.setClock([] { return QTime(7, 5); });
+  std::string usedHour;
+  std::string usedMinute;
+  QObject::connect(&window_, &MainWindow::calculated,
+                   [&](const calc::CalcInputs& inputs, const calc::TariffSettings&) {
+                     usedHour = inputs.TimeH;
+                     usedMinute = inputs.TimeM;
+                   });
+  QTest::keyClick(find<QRadioButton>("JikokuOption(1)"), Qt::Key_Up);
+  ASSERT_TRUE(find<QRadioButton>("JikokuOption(0)")->isChecked());
   EXPECT_EQ(calculations(), 2);
-  EXPECT_EQ(text("MoneyTei"), "20");
+  EXPECT_EQ(text("TimeH"), "07");
+  EXPECT_EQ(text("TimeM"), "05");
+  EXPECT_EQ(usedHour, "07");
+  EXPECT_EQ(usedMinute, "05");
 }
 
 TEST_F(MainWindowTest, Timer1DrivesTheClock) {
