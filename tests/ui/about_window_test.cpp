@@ -69,6 +69,14 @@ TEST_F(AboutWindowTest, AboutLabel5OpensWithAFullWidthSpaceAndSpacesTheTitleFrom
   EXPECT_TRUE(text.startsWith(QStringLiteral("\u3000ゾプテラン は")));
 }
 
+// The package, --version, the help and the AppStream release take the
+// project's version; the window's fixed text must name the same release.
+TEST_F(AboutWindowTest, AboutNamesTheProjectsVersion) {
+  AboutWindow about;
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+            QStringLiteral("Version " ZOPTERAN_VERSION));
+}
+
 TEST_F(AboutWindowTest, AboutIsAFixedGreyToolWindowWithoutControlBox) {
   AboutWindow about;
   EXPECT_EQ(about.objectName(), QStringLiteral("About"));
