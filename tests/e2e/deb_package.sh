@@ -86,6 +86,15 @@ mandb -q 2>/dev/null || true
 grep -q '^zopteran (1) ' <<<"$(man -k zopteran)" || fail "man -k zopteran lists: $(man -k zopteran)"
 [[ $(man -L ja -w zopteran) == /usr/share/man/ja/man1/zopteran.1.gz ]] ||
   fail "no Japanese manual page: $(man -L ja -w zopteran)"
+# The Japanese page as man -L ja shows it at 80 columns: no blank after 、
+# or 。, and a picture of it at twice the size (IPAGothic at 26 pixels).
+MANWIDTH=80 MAN_KEEP_FORMATTING= man -L ja zopteran 2>/dev/null | col -bx >"$ARTIFACTS/man_ja.txt"
+grep -q 'ゾプテラン' "$ARTIFACTS/man_ja.txt" || fail "man -L ja zopteran shows no Japanese page"
+! grep -nE '[、。] ' "$ARTIFACTS/man_ja.txt" || fail "a blank after 、 or 。 in man -L ja zopteran"
+convert -size 1120x$(($(wc -l <"$ARTIFACTS/man_ja.txt") * 32 + 40)) xc:white -fill black \
+  -font IPAGothic -pointsize 26 -interline-spacing 2 -annotate +20+32 "$(cat "$ARTIFACTS/man_ja.txt")" \
+  "$ARTIFACTS/man_ja_x2.png" ||
+  fail "no picture of the Japanese manual page"
 
 # The desktop entry's StartupWMClass is the class the window really has.
 wm_class_home=$(mktemp -d)

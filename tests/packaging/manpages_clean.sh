@@ -20,6 +20,12 @@ for page in "$@"; do
   done
   grep -q 'ZOPTERAN.INI' <<<"$text" || { echo "FAIL: $page names no settings file" >&2; status=1; }
   grep -q '^zopteran \\- ' "$page" || { echo "FAIL: $page has no NAME line for mandb" >&2; status=1; }
+  # Japanese has no blank after 、 or 。; a line break of a filled paragraph
+  # in the source would put one there.
+  if grep -nE '[、。] ' <<<"$text" >&2; then
+    echo "FAIL: $page has a blank after 、 or 。 (lines above)" >&2
+    status=1
+  fi
 done
 ((status == 0)) && echo "manual pages: ok ($#)"
 exit $status
