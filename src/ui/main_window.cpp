@@ -545,6 +545,11 @@ void MainWindow::updateClock() {
   clockLabels_[calc::IndexOf(ValueId::TimeM)]->setText(twoDigits(now.minute()));
 }
 
+void MainWindow::setVisible(bool visible) {
+  if (visible && !testAttribute(Qt::WA_WState_Created)) adjustSize();
+  QMainWindow::setVisible(visible);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   emit closeRequested();
   event->accept();

@@ -60,6 +60,12 @@ class MainWindow : public QMainWindow {
   std::array<QString, calc::kResultCount> resultTexts() const;
   ErrForm* errForm() const { return errForm_; }
 
+  // The first showing fixes the window's size before Qt makes its native
+  // window: a size that changes between the two makes Qt place the client
+  // area, not the frame, at the stored point (static gravity), and each
+  // start would put the frame one title bar higher.
+  void setVisible(bool visible) override;
+
  signals:
   // 実行, Enter in the file size or the typed minute, a click on an option
   // button or on the high-speed 電話 label.
