@@ -9,12 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/folders.h"
 
@@ -65,10 +68,38 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+std::atomic<std::size_t> fileFlushes{0};
+std::atomic<std::size_t> folderFlushes{0};
+
+// 0 or the error number.
+int FlushFile(int fd) {
+  fileFlushes.fetch_add(1, std::memory_order_relaxed);
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The lock of `fd` (LOCK_SH or LOCK_EX), taken without blocking and tried
+// again until kLockWait has passed: a lock that a hung writer holds, or a
+// network file system that does not answer, must not freeze the program. 0,
+// EWOULDBLOCK when the lock stayed taken, or the error of a file system
+// that has no locks.
+int LockWithin(int fd, int operation) {
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return 0;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK) return error;
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void SyncFolder(const std::string& folder) {
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
+  if (!dir.valid()) return;
+  folderFlushes.fetch_add(1, std::memory_order_relaxed);
+  ::fsync(dir.get());
 }
 
 // The path at the end of a chain of links: the file a write must replace, so
@@ -114,16 +145,22 @@ pid_t TemporaryOwner(std::string_view entry, const std::string& name) {
 
 // A save that was killed leaves its temporary file behind for good; the
 // next one takes away those whose process is gone, and only those: a live
-// process may still be about to rename its file.
+// process may still be about to rename its file. A process id says nothing
+// across PID namespaces (a sandboxed copy sharing the home folder sees other
+// ids), so the file must also have been left alone for kStaleTemporaryAge,
+// far longer than any save takes.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  const auto now = std::filesystem::file_time_type::clock::now();
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     const std::string entry = it->path().filename().string();
     const pid_t owner = TemporaryOwner(entry, name);
-    if (owner != 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
-      ::unlink((folder + "/" + entry).c_str());
-    }
+    if (owner == 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code timeError;
+    const auto written = std::filesystem::last_write_time(it->path(), timeError);
+    if (timeError || now - written < kStaleTemporaryAge) continue;
+    ::unlink((folder + "/" + entry).c_str());
   }
 }
 
@@ -178,9 +215,7 @@ FileOutcome RewriteInPlace(const std::string& path, std::string_view bytes) {
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   // One in-place writer at a time, also across processes: the child of a
   // killed save may still be writing.
-  while (::flock(fd.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return OutcomeOfError(errno);
-  }
+  if (const int error = LockWithin(fd.get(), LOCK_EX); error != 0) return OutcomeOfError(error);
   if (::fstat(fd.get(), &st) != 0) return OutcomeOfError(errno);
 
   std::string old(static_cast<std::size_t>(st.st_size), '\0');
@@ -249,6 +284,11 @@ FileOutcome OutcomeOfError(int error) {
   }
 }
 
+FlushCounts FlushesSoFar() {
+  return {fileFlushes.load(std::memory_order_relaxed),
+          folderFlushes.load(std::memory_order_relaxed)};
+}
+
 FileText ReadFileText(const std::string& path) {
   FileText result;
   const auto unreadable = [&result](FileOutcome why) {
@@ -272,9 +312,11 @@ FileText ReadFileText(const std::string& path) {
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   // An in-place rewrite (of another process, or the writer a killed one left
   // behind) may be halfway through: its lock is waited for, so that a read
-  // never takes the start of the new text and the end of the old one. Where
+  // never takes the start of the new text and the end of the old one; a
+  // rewrite that does not end within kLockWait leaves the file unread. Where
   // the file system has no locks, the read goes ahead without one.
-  while (::flock(fd.get(), LOCK_SH) != 0 && errno == EINTR) {
+  if (LockWithin(fd.get(), LOCK_SH) == EWOULDBLOCK) {
+    return unreadable(OutcomeOfError(EWOULDBLOCK));
   }
   char buffer[8192];
   for (;;) {
@@ -331,7 +373,7 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     if (::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
   }
   if (error == 0) error = WriteAllAt(fd.get(), bytes.data(), bytes.size(), 0);
-  if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+  if (error == 0) error = FlushFile(fd.get());
   if (!fd.close() && error == 0) error = errno;
   if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,9 +47,18 @@ struct FileText {
   FileOutcome outcome;  // why, when status is Unreadable
 };
 
+// How long a read or an in-place rewrite waits for the file's lock, which
+// another copy's in-place rewrite holds, before it gives up (EWOULDBLOCK).
+inline constexpr std::chrono::milliseconds kLockWait{2000};
+
+// How long a temporary file of ours stays untouched before a later save may
+// take it for one that a killed save left.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{5};
+
 // Reads a regular file of at most kMaxReadBytes. Anything else (a FIFO, a
 // device, a folder, a larger file) is Unreadable, and the test never blocks.
-// A read waits only for an in-place rewrite under way (ReplaceFile) to end.
+// A read waits only for an in-place rewrite under way (ReplaceFile) to end,
+// and for at most kLockWait.
 FileText ReadFileText(const std::string& path);
 
 // Replaces the file's contents as a whole so that a crash, a kill or a full
@@ -58,13 +68,25 @@ FileText ReadFileText(const std::string& path);
 // is followed, and the file it names is replaced (or created, when the link
 // dangles). An existing file that we may not write, or that is no regular
 // file, is left alone, as is everything when any step fails. Temporary files
-// of this naming that a killed process left in the folder are removed.
+// of this naming that a killed process left in the folder are removed once
+// their process is gone and they are older than kStaleTemporaryAge.
 //
 // Where the folder refuses new files but the file itself is writable, the file
 // is rewritten in place: only once its new length is known to fit (the
 // file-size limit, space reserved on the disk), by a child process that a
 // kill of this one does not stop, and with the old bytes put back when a
-// write fails all the same.
+// write fails all the same. It waits at most kLockWait for another in-place
+// rewrite to end.
 FileOutcome ReplaceFile(const std::string& path, std::string_view bytes);
+
+// How many flushes to disk this process has asked for so far: of a file's
+// bytes, and of a folder's entries. A save's durability rests on them, and
+// nothing else can tell that they were made; the writes of an in-place
+// rewrite are flushed by its child and are not counted here.
+struct FlushCounts {
+  std::size_t files = 0;
+  std::size_t folders = 0;
+};
+FlushCounts FlushesSoFar();
 
 }  // namespace zopteran::platform

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "platform/file_io.h"
+#include "platform/folders.h"
 #include "platform/private_profile.h"
 #include "row_name.h"
 #include "test_files.h"
@@ -27,6 +31,15 @@ std::set<std::string> Names(const std::string& folder) {
     names.insert(entry.path().filename().string());
   }
   return names;
+}
+
+// Each entry of the folder and what it is, links not followed.
+std::map<std::string, std::filesystem::file_type> Kinds(const std::string& folder) {
+  std::map<std::string, std::filesystem::file_type> kinds;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    kinds[entry.path().filename().string()] = entry.symlink_status().type();
+  }
+  return kinds;
 }
 
 // A test that would hang on a FIFO ends in a failure instead.
@@ -55,6 +68,7 @@ TEST_P(NotARegularFile, IsNeitherReadNorReplaced) {
   TempDir dir;
   const std::string path = dir.file("ZOPTERAN.INI");
   GetParam().make(path);
+  const std::map<std::string, std::filesystem::file_type> before = Kinds(dir.path());
 
   const FileText read = ReadFileText(path);
   EXPECT_EQ(read.status, ReadStatus::Unreadable);
@@ -65,7 +79,7 @@ TEST_P(NotARegularFile, IsNeitherReadNorReplaced) {
   EXPECT_EQ(WriteProfileStrings(path, {&write, 1}).problem, FileProblem::NotRegularFile);
   EXPECT_EQ(ReplaceFile(path, "[RYOUKIN]\nTop=0\n").problem, FileProblem::NotRegularFile);
   EXPECT_EQ(std::filesystem::symlink_status(path).type(), GetParam().kindAfter);
-  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"ZOPTERAN.INI"});
+  EXPECT_EQ(Kinds(dir.path()), before) << "an entry was added, removed or replaced";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"Folder",
                 [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); },
                 std::filesystem::file_type::directory},
-        OddFile{"LinkToDevZero",
-                [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+        OddFile{"LinkToDeviceNode",
+                [](const std::string& p) {
+                  // A node of the test's own: a code that wrongly replaces
+                  // what the link names must not reach the machine's devices.
+                  const std::string node = FolderOf(p) + "/zero";
+                  if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+                    ASSERT_EQ(::mkfifo(node.c_str(), 0644), 0);
+                  }
+                  ASSERT_EQ(::symlink("zero", p.c_str()), 0);
+                },
                 std::filesystem::file_type::symlink}),
     zopteran::testing::RowName());
 
@@ -96,31 +118,55 @@ TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
   EXPECT_EQ(ReadBytes(beyond).size(), kMaxReadBytes + 8);
 }
 
+struct LinkCase {
+  const char* name;
+  const char* targetFolder;  // beside the link's folder "app", or "app" itself
+  bool relative;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LinkedFile : public ::testing::TestWithParam<LinkCase> {};
+
 // A link is written through: its target is replaced in the target's own
 // folder, and the link stays a link, whether it is absolute or relative.
-TEST(ReplaceFile, LinkInAnotherFolderReplacesItsTargetThere) {
-  for (const bool relative : {false, true}) {
-    SCOPED_TRACE(relative ? "relative link" : "absolute link");
-    TempDir dir;
-    std::filesystem::create_directory(dir.file("app"));
-    std::filesystem::create_directory(dir.file("data"));
-    const std::string target = dir.file("data/real.ini");
-    const std::string link = dir.file("app/ZOPTERAN.INI");
-    WriteBytes(target, "[S]\nk=1\n");
-    ASSERT_EQ(::symlink(relative ? "../data/real.ini" : target.c_str(), link.c_str()), 0);
-    struct stat before {};
-    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+TEST_P(LinkedFile, IsFollowedAndItsTargetReplaced) {
+  const LinkCase c = GetParam();
+  TempDir dir;
+  const std::string app = dir.file("app");
+  const std::string data = dir.file(c.targetFolder);
+  std::filesystem::create_directories(app);
+  std::filesystem::create_directories(data);
+  const std::string target = data + "/real.ini";
+  const std::string link = app + "/ZOPTERAN.INI";
+  WriteBytes(target, "[S]\nk=1\n");
+  const std::string named = c.relative ? "../" + std::string(c.targetFolder) + "/real.ini" : target;
+  ASSERT_EQ(::symlink(named.c_str(), link.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(target.c_str(), &before), 0);
 
-    ASSERT_TRUE(WriteProfileString("S", "k", "2", link));
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
-    struct stat after {};
-    ASSERT_EQ(::stat(target.c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino) << "the target was rewritten in place, not replaced";
-    EXPECT_EQ(Names(dir.file("app")), std::set<std::string>{"ZOPTERAN.INI"});
-    EXPECT_EQ(Names(dir.file("data")), std::set<std::string>{"real.ini"});
+  ASSERT_TRUE(WriteProfileString("S", "k", "2", link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(target.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "the target was rewritten in place, not replaced";
+  std::set<std::string> names = Names(app);
+  if (data != app) {
+    EXPECT_EQ(Names(data), std::set<std::string>{"real.ini"});
+  } else {
+    names.erase("real.ini");
   }
+  EXPECT_EQ(names, std::set<std::string>{"ZOPTERAN.INI"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedFile,
+                         ::testing::Values(LinkCase{"AbsoluteIntoAnotherFolder", "data", false},
+                                           LinkCase{"RelativeIntoAnotherFolder", "data", true},
+                                           LinkCase{"AbsoluteInTheSameFolder", "app", false},
+                                           LinkCase{"RelativeInTheSameFolder", "app", true}),
+                         zopteran::testing::RowName());
 
 // A dangling link would otherwise make every save of every run go nowhere.
 TEST(ReplaceFile, DanglingLinkGetsItsTargetCreated) {
@@ -163,31 +209,44 @@ pid_t GonePid() {
   return child;
 }
 
-TEST(ReplaceFile, RemovesTemporariesOfGoneProcessesOnly) {
+// A temporary file whose process is gone and which has stood untouched for
+// long enough is one a killed save left; any other stays, since a save of
+// another process (in this namespace or another) may still rename it.
+TEST(ReplaceFile, RemovesOldTemporariesOfGoneProcessesOnly) {
   TempDir dir;
   const std::string path = dir.file("ZOPTERAN.INI");
   WriteBytes(path, "[S]\nk=1\n");
   const std::string gone = std::to_string(GonePid());
   const std::string live = std::to_string(::getpid());
-  const std::set<std::string> kept = {
-      "ZOPTERAN.INI",
-      ".ZOPTERAN.INI.tmp-" + live + "-0",   // a save of ours may be under way
-      ".ZOPTERAN.INI.tmp-1-3",              // the first process always runs
-      ".OTHER.INI.tmp-" + gone + "-0",      // not our file's
-      ".ZOPTERAN.INI.tmp-" + gone + "-x",   // not our naming
-      ".ZOPTERAN.INI.tmp-" + gone + "-",    // nor this
-      ".ZOPTERAN.INI.tmp-" + gone,          // nor this
-      "ZOPTERAN.INI.tmp-" + gone + "-0",    // nor this (no dot)
-      ".ZOPTERAN.INI.tmp-" + gone + "-0~",  // nor this
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const auto stale = now - kStaleTemporaryAge - std::chrono::minutes(1);
+  const auto recent = now - kStaleTemporaryAge + std::chrono::minutes(1);
+  const std::map<std::string, std::filesystem::file_time_type> kept = {
+      {".ZOPTERAN.INI.tmp-" + live + "-0", stale},   // a save of ours may be under way
+      {".ZOPTERAN.INI.tmp-1-3", stale},              // the first process always runs
+      {".ZOPTERAN.INI.tmp-" + gone + "-4", recent},  // another namespace's save, maybe
+      {".ZOPTERAN.INI.tmp-" + gone + "-5", now},     // the same
+      {".OTHER.INI.tmp-" + gone + "-0", stale},      // not our file's
+      {".ZOPTERAN.INI.tmp-" + gone + "-x", stale},   // not our naming
+      {".ZOPTERAN.INI.tmp-" + gone + "-", stale},    // nor this
+      {".ZOPTERAN.INI.tmp-" + gone, stale},          // nor this
+      {"ZOPTERAN.INI.tmp-" + gone + "-0", stale},    // nor this (no dot)
+      {".ZOPTERAN.INI.tmp-" + gone + "-0~", stale},  // nor this
   };
-  for (const std::string& name : kept) {
-    if (name != "ZOPTERAN.INI") WriteBytes(dir.file(name), "left");
+  for (const auto& [name, written] : kept) {
+    WriteBytes(dir.file(name), "left");
+    std::filesystem::last_write_time(dir.file(name), written);
   }
-  WriteBytes(dir.file(".ZOPTERAN.INI.tmp-" + gone + "-0"), "[S]\nk=");
-  WriteBytes(dir.file(".ZOPTERAN.INI.tmp-" + gone + "-17"), "[S]\nk=1");
+  for (const char* counter : {"0", "17"}) {
+    const std::string left = dir.file(".ZOPTERAN.INI.tmp-" + gone + "-" + counter);
+    WriteBytes(left, "[S]\nk=");
+    std::filesystem::last_write_time(left, stale);
+  }
 
   ASSERT_TRUE(WriteProfileString("S", "k", "2", path));
-  EXPECT_EQ(Names(dir.path()), kept);
+  std::set<std::string> expected = {"ZOPTERAN.INI"};
+  for (const auto& entry : kept) expected.insert(entry.first);
+  EXPECT_EQ(Names(dir.path()), expected);
   EXPECT_EQ(ReadBytes(path), "[S]\nk=2\n");
 }
 

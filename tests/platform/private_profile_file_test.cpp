@@ -52,17 +52,6 @@ TEST(PrivateProfileFile, ReplacementKeepsPermissionsAndLeavesNoTemporary) {
   EXPECT_EQ(names, std::vector<std::string>{"ZOPTERAN.INI"});
 }
 
-TEST(PrivateProfileFile, LinkIsFollowedNotReplaced) {
-  TempDir dir;
-  const std::string real = dir.file("real.ini");
-  const std::string link = dir.file("ZOPTERAN.INI");
-  WriteBytes(real, "[S]\nk=1\n");
-  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
-  ASSERT_TRUE(WriteProfileString("S", "k", "2", link));
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "[S]\nk=2\n");
-}
-
 TEST(PrivateProfileFile, BatchEqualsSingleWritesInOrder) {
   TempDir dir;
   const std::string start = "; kept\r\n[S]\r\nb=0\r\n\r\n[Other]\r\nx=\xFF\r\n";

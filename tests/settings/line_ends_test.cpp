@@ -70,11 +70,29 @@ class LineEnds : public ::testing::TestWithParam<EndingCase> {
   TempDir dir;
 };
 
+// The file of `lines` joined with this row's breaks, loaded into `store`;
+// every key of it was read.
+void LoadLines(const std::vector<std::string>& lines, const std::vector<std::string>& breaks,
+               const std::string& path, const SettingsLocation& location, ValueStore& store) {
+  WriteBytes(path, Joined(lines, breaks));
+  const LoadReport report = LoadSettings(store, location);
+  EXPECT_EQ(report.path, path);
+  EXPECT_FALSE(report.unreadable);
+  EXPECT_FALSE(report.creation.has_value()) << "the file was taken for missing";
+  EXPECT_TRUE(report.skippedKeys.empty());
+}
+
+// A save that must write `path` and say it did.
+void ExpectSaved(const ValueStore& store, const SettingsLocation& location,
+                 const std::string& path) {
+  const SaveReport report = SaveSettings(store, location);
+  EXPECT_TRUE(report.ok()) << static_cast<int>(report.outcome.problem);
+  EXPECT_EQ(report.path, path);
+}
+
 TEST_P(LineEnds, LoadReadsEveryStoredValue) {
-  const std::string file = Joined(StoredLines(), GetParam().breaks);
-  WriteBytes(iniPath(), file);
   ValueStore store;
-  LoadSettings(store, location());
+  LoadLines(StoredLines(), GetParam().breaks, iniPath(), location(), store);
   EXPECT_TRUE(store.chosen(ValueId::UnitOption0));  // KB, as stored
   EXPECT_FALSE(store.chosen(ValueId::UnitOption1));
   EXPECT_EQ(store.twips(ValueId::RyoukinTop), 74635.0f);
@@ -86,22 +104,28 @@ TEST_P(LineEnds, LoadReadsEveryStoredValue) {
   }
 }
 
+// A tariff changed and changed back: the first save shows in the file, and
+// the second gives back the file as it was, byte for byte.
 TEST_P(LineEnds, SaveOfWhatWasLoadedKeepsEveryByte) {
-  const std::string file = Joined(StoredLines(), GetParam().breaks);
-  WriteBytes(iniPath(), file);
+  const std::vector<std::string> lines = StoredLines();
+  const std::string file = Joined(lines, GetParam().breaks);
   ValueStore store;
-  LoadSettings(store, location());
-  SaveSettings(store, location());
+  LoadLines(lines, GetParam().breaks, iniPath(), location(), store);
+  const std::string loaded = store.text(ValueId::DenwaKijyunRyoukin);
+  store.setText(ValueId::DenwaKijyunRyoukin, "12");
+  ExpectSaved(store, location(), iniPath());
+  ASSERT_NE(ReadBytes(iniPath()), file) << "the save wrote nothing";
+  store.setText(ValueId::DenwaKijyunRyoukin, loaded);
+  ExpectSaved(store, location(), iniPath());
   EXPECT_EQ(ReadBytes(iniPath()), file);
 }
 
 TEST_P(LineEnds, ChangedTariffChangesOnlyItsValue) {
   std::vector<std::string> lines = StoredLines();
-  WriteBytes(iniPath(), Joined(lines, GetParam().breaks));
   ValueStore store;
-  LoadSettings(store, location());
+  LoadLines(lines, GetParam().breaks, iniPath(), location(), store);
   store.setText(ValueId::DenwaKijyunRyoukin, "12");
-  SaveSettings(store, location());
+  ExpectSaved(store, location(), iniPath());
   for (std::string& line : lines) {
     if (line.starts_with("DenwaKijyunRyoukin=")) line = "DenwaKijyunRyoukin=12";
   }

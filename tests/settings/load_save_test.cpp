@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "row_name.h"
-#include "settings/ini_value.h"
 #include "settings/settings_store.h"
-#include "settings/value_conversion.h"
 #include "stored_values_support.h"
 #include "test_files.h"
 
@@ -254,36 +252,68 @@ TEST_F(LoadSave, ForeignLinesSurviveSaves) {
   EXPECT_EQ(OptionsOf(loaded), OptionsOf(store));
 }
 
-TEST_F(LoadSave, OneSaveEqualsFortyFourSingleWrites) {
+// A key the file holds is rewritten where it stands, a missing one goes
+// after the last key of its section, and a missing section after the rest;
+// a text with a blank at an end is quoted, and every other line is kept.
+TEST_F(LoadSave, SaveIntoAFileOfOtherKeysPutsEachKeyInItsSection) {
   store.setText(ValueId::FileSize, " 12");
-  store.setText(ValueId::DefTimeJi, "\xE5\x8D\x81");
+  store.setText(ValueId::DefTimeJi, "\xE5\x8D\x81");  // 十
   store.setTwips(ValueId::RyoukinTop, -15.0f);
   store.setTwips(ValueId::RyoukinLeft, 7.25f);
   store.setChosen(ValueId::JikokuOption1, true);
-  const std::string start = "[SETTEI]\nKousokuOverHead=1\n; x\n[Other]\nk=v";
-  WriteBytes(iniPath(), start);
-  const std::string single = dir.file("single.ini");
-  WriteBytes(single, start);
+  WriteBytes(iniPath(), "[SETTEI]\nKousokuOverHead=1\n; x\n[Other]\nk=v");
 
   ASSERT_TRUE(SaveSettings(store, location()));
-  for (const calc::StoredValue& row : calc::kStoredValues) {
-    std::string value;
-    switch (row.kind) {
-      case calc::ValueKind::Text:
-        value = store.text(row.id);
-        break;
-      case calc::ValueKind::Option:
-        value = OptionText(store.chosen(row.id));
-        break;
-      case calc::ValueKind::Position:
-        value = PositionText(store.twips(row.id));
-        break;
-      case calc::ValueKind::Clock:
-        continue;  // not stored
-    }
-    ASSERT_TRUE(WriteIniValue(single, row.section(), row.key, value));
-  }
-  EXPECT_EQ(ReadBytes(iniPath()), ReadBytes(single));
+  EXPECT_EQ(ReadBytes(iniPath()),
+            "[SETTEI]\n"
+            "KousokuOverHead=30\n"
+            "Top=300\n"
+            "Left=60\n"
+            "TeisokuHirumaRyoukin=10\n"
+            "TeisokuYakanRyoukin=8\n"
+            "TeisokuOverHead=55\n"
+            "TeisokuTensouSokudo=210\n"
+            "KousokuHirumaRyoukin=25\n"
+            "KousokuYakanRyoukin=20\n"
+            "KousokuTensouSokudo=760\n"
+            "DenwaHirumaDai1=180\n"
+            "DenwaHirumaDai2=90\n"
+            "DenwaYakanDai1=180\n"
+            "DenwaYakanDai2=90\n"
+            "DenwaShinyaDai1=240\n"
+            "DenwaShinyaDai2=120\n"
+            "DenwaYakanKaishiJi=19\n"
+            "DenwaYakanKaishiFun=00\n"
+            "DenwaYakanSyuuryouJi=23\n"
+            "DenwaYakanSyuuryouFun=00\n"
+            "DenwaShinyaKaishiJi=23\n"
+            "DenwaShinyaKaishiFun=00\n"
+            "DenwaShinyaSyuuryouJi=08\n"
+            "DenwaShinyaSyuuryouFun=00\n"
+            "DenwaKijyunRyoukin=10\n"
+            "HostKijyunByou_Tei=60\n"
+            "HostKijyunByou_Kou=60\n"
+            "HostYakanKaishiJi=03\n"
+            "HostYakanKaishiFun=00\n"
+            "HostYakanSyuuryouJi=12\n"
+            "HostYakanSyuuryouFun=00\n"
+            "; x\n"
+            "[Other]\n"
+            "k=v\n"
+            "[RYOUKIN]\n"
+            "Top=-15\n"
+            "Left=7.25\n"
+            "FileSize=\" 12\"\n"
+            "UnitOption(0)=False\n"
+            "UnitOption(1)=True\n"
+            "JikokuOption(0)=False\n"
+            "JikokuOption(1)=True\n"
+            "DefTimeJi=\xE5\x8D\x81\n"
+            "DefTimeFun=00\n"
+            "TeisokuTelOption(0)=True\n"
+            "TeisokuTelOption(1)=False\n"
+            "KousokuTelOption(0)=True\n"
+            "KousokuTelOption(1)=False\n");
 }
 
 TEST_F(LoadSave, CancelAfterFileWasRemovedKeepsTheEdits) {

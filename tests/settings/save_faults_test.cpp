@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/file_io.h"
 #include "platform/private_profile.h"
 #include "row_name.h"
 #include "settings/settings_store.h"
@@ -132,6 +133,13 @@ void KillSaversMidway(bool inPlace) {
         << "round " << round << " left " << survivor.size() << " bytes beginning "
         << survivor.substr(0, 80);
   }
+  // What the killed savers left is taken away once it is old enough for no
+  // save to be still writing it.
+  const auto old = std::filesystem::file_time_type::clock::now() - platform::kStaleTemporaryAge -
+                   std::chrono::minutes(1);
+  for (const std::string& name : Names(folder)) {
+    if (name != "ZOPTERAN.INI") std::filesystem::last_write_time(folder + "/" + name, old);
+  }
   ASSERT_TRUE(SaveSettings(State(0), location));
   EXPECT_EQ(Names(folder), std::set<std::string>{"ZOPTERAN.INI"});
 }
@@ -144,51 +152,31 @@ TEST(SaveFaults, KilledSaverInPlaceLeavesOneCompleteSave) {
   RunWherePermissionsHold([] { KillSaversMidway(true); });
 }
 
-TEST(SaveFaults, FileSizeLimitLeavesOldFile) {
-  TempDir dir;
-  const SettingsLocation location(dir.path(), dir.file("config"));
-  const std::string path = dir.file("ZOPTERAN.INI");
-  ASSERT_TRUE(SaveSettings(State(0), location));
-  const std::string before = ReadBytes(path);
-
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{200, 200};  // far less than one save
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    ::_exit(SaveSettings(State(1), location) ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
-  EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            1)
-      << "a temporary file was left behind";
-}
-
-TEST(SaveFaults, ReadOnlyFileInWritableFolderStaysAsItWas) {
-  RunWherePermissionsHold([] {
-    TempDir dir;
-    const SettingsLocation location(dir.path(), dir.file("config"));
-    const std::string path = dir.file("ZOPTERAN.INI");
-    ASSERT_TRUE(SaveSettings(State(0), location));
-    const std::string before = ReadBytes(path);
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_FALSE(SaveSettings(State(1), location));
-    EXPECT_EQ(ReadBytes(path), before);
-  });
-}
-
 // A small file, then one that needs more room on the disk than it had.
 ValueStore Small(std::size_t i) {
   ValueStore w;
   w.setText(ValueId::FileSize, i == 0 ? "123" : std::string(20000, '9'));
   w.setText(ValueId::DenwaKijyunRyoukin, i == 0 ? "10" : "12");
   return w;
+}
+
+// The problem a save reports when it runs in a child under a file-size limit
+// of `limit` bytes; the test's own process keeps its limit.
+platform::FileProblem SaveUnderSizeLimit(const ValueStore& store, const SettingsLocation& location,
+                                         rlim_t limit) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lowered{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) ::_exit(99);
+    ::_exit(static_cast<int>(SaveSettings(store, location).outcome.problem));
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    ADD_FAILURE() << "the saving child did not run or end normally";
+    return platform::FileProblem::Other;
+  }
+  return static_cast<platform::FileProblem>(WEXITSTATUS(status));
 }
 
 enum class Fault { SizeLimit, DiskFull, ReadOnlyFile };
@@ -265,18 +253,7 @@ TEST_P(SaveFault, LeavesTheOldFileAndSaysWhy) {
 
     platform::FileProblem problem = platform::FileProblem::None;
     if (c.fault == Fault::SizeLimit) {
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{200, 200};  // far less than one save
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(99);
-        ::_exit(static_cast<int>(SaveSettings(Small(1), location).outcome.problem));
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      problem = static_cast<platform::FileProblem>(WEXITSTATUS(status));
+      problem = SaveUnderSizeLimit(Small(1), location, 200);  // far less than one save
     } else {
       const SaveReport report = SaveSettings(Small(1), location);
       EXPECT_FALSE(report.ok());
@@ -300,6 +277,70 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnlyFileInPlace", Fault::ReadOnlyFile, true,
                   platform::FileProblem::ReadOnlyFile}),
     zopteran::testing::RowName());
+
+struct LimitCase {
+  const char* name;
+  rlim_t belowNewSize;  // the limit is the new file's exact size less this
+  bool inPlace;
+  platform::FileProblem reported;
+};
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FileSizeLimit : public ::testing::TestWithParam<LimitCase> {};
+
+// A file of exactly the limit's size can be written; one byte more cannot,
+// and then nothing is.
+TEST_P(FileSizeLimit, ANewFileOfTheLimitsSizeFitsAndOneByteMoreDoesNot) {
+  const LimitCase c = GetParam();
+  RunWherePermissionsHold([&c] {
+    TempDir dir;
+    const std::string folder = dir.file("app");
+    const std::string trial = dir.file("trial");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_TRUE(std::filesystem::create_directory(trial));
+    const SettingsLocation location(folder, dir.file("config"));
+    const SettingsLocation trialLocation(trial, dir.file("config"));
+    const std::string path = folder + "/ZOPTERAN.INI";
+    ASSERT_TRUE(SaveSettings(Small(0), location));
+    ASSERT_TRUE(SaveSettings(Small(0), trialLocation));
+    ASSERT_TRUE(SaveSettings(Small(1), trialLocation));
+    const std::string before = ReadBytes(path);
+    const std::string after = ReadBytes(trial + "/ZOPTERAN.INI");
+    ASSERT_GT(after.size(), before.size());
+    if (c.inPlace) {
+      ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+
+    EXPECT_EQ(SaveUnderSizeLimit(Small(1), location, after.size() - c.belowNewSize), c.reported);
+    EXPECT_EQ(ReadBytes(path), c.reported == platform::FileProblem::None ? after : before);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"ZOPTERAN.INI"});
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FileSizeLimit,
+    ::testing::Values(LimitCase{"AtTheLimit", 0, false, platform::FileProblem::None},
+                      LimitCase{"OneByteBeyond", 1, false, platform::FileProblem::SizeLimit},
+                      LimitCase{"AtTheLimitInPlace", 0, true, platform::FileProblem::None},
+                      LimitCase{"OneByteBeyondInPlace", 1, true, platform::FileProblem::SizeLimit}),
+    zopteran::testing::RowName());
+
+// A save is durable only once the new file's bytes and then the folder entry
+// that the rename changed are on the disk.
+TEST(SaveFaults, ASaveFlushesTheNewFileAndItsFolder) {
+  TempDir dir;
+  const SettingsLocation location(dir.path(), dir.file("config"));
+  for (const char* state : {"first save", "replacement"}) {
+    SCOPED_TRACE(state);
+    const platform::FlushCounts before = platform::FlushesSoFar();
+    ASSERT_TRUE(SaveSettings(Small(0), location));
+    const platform::FlushCounts after = platform::FlushesSoFar();
+    EXPECT_EQ(after.files - before.files, 1u);
+    EXPECT_EQ(after.folders - before.folders, 1u);
+  }
+}
 
 // The place to rewrite in place must not stop a save that fits: the same
 // file, shorter and then longer, in a folder that takes no new file.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "row_name.h"
 
@@ -35,24 +35,49 @@ TEST(ValueStore, CalculationInputsComeFromTheirOwnValues) {
   EXPECT_TRUE(inputs.KousokuTelOption0);
 }
 
+// Each tariff's value by hand, not through the table that the store itself
+// is built from: a mixed-up row would otherwise agree with itself.
 TEST(ValueStore, EveryTariffHasAMemberOfItsOwn) {
+  using T = calc::TariffSettings;
+  const std::pair<ValueId, std::string T::*> rows[] = {
+      {ValueId::TeisokuHirumaRyoukin, &T::TeisokuHirumaRyoukin},
+      {ValueId::TeisokuYakanRyoukin, &T::TeisokuYakanRyoukin},
+      {ValueId::HostKijyunByou_Tei, &T::HostKijyunByou_Tei},
+      {ValueId::TeisokuOverHead, &T::TeisokuOverHead},
+      {ValueId::TeisokuTensouSokudo, &T::TeisokuTensouSokudo},
+      {ValueId::KousokuHirumaRyoukin, &T::KousokuHirumaRyoukin},
+      {ValueId::KousokuYakanRyoukin, &T::KousokuYakanRyoukin},
+      {ValueId::HostKijyunByou_Kou, &T::HostKijyunByou_Kou},
+      {ValueId::KousokuOverHead, &T::KousokuOverHead},
+      {ValueId::KousokuTensouSokudo, &T::KousokuTensouSokudo},
+      {ValueId::DenwaHirumaDai1, &T::DenwaHirumaDai1},
+      {ValueId::DenwaHirumaDai2, &T::DenwaHirumaDai2},
+      {ValueId::DenwaKijyunRyoukin, &T::DenwaKijyunRyoukin},
+      {ValueId::DenwaYakanDai1, &T::DenwaYakanDai1},
+      {ValueId::DenwaYakanDai2, &T::DenwaYakanDai2},
+      {ValueId::DenwaYakanKaishiJi, &T::DenwaYakanKaishiJi},
+      {ValueId::DenwaYakanKaishiFun, &T::DenwaYakanKaishiFun},
+      {ValueId::DenwaYakanSyuuryouJi, &T::DenwaYakanSyuuryouJi},
+      {ValueId::DenwaYakanSyuuryouFun, &T::DenwaYakanSyuuryouFun},
+      {ValueId::DenwaShinyaDai1, &T::DenwaShinyaDai1},
+      {ValueId::DenwaShinyaDai2, &T::DenwaShinyaDai2},
+      {ValueId::DenwaShinyaKaishiJi, &T::DenwaShinyaKaishiJi},
+      {ValueId::DenwaShinyaKaishiFun, &T::DenwaShinyaKaishiFun},
+      {ValueId::DenwaShinyaSyuuryouJi, &T::DenwaShinyaSyuuryouJi},
+      {ValueId::DenwaShinyaSyuuryouFun, &T::DenwaShinyaSyuuryouFun},
+      {ValueId::HostYakanKaishiJi, &T::HostYakanKaishiJi},
+      {ValueId::HostYakanKaishiFun, &T::HostYakanKaishiFun},
+      {ValueId::HostYakanSyuuryouJi, &T::HostYakanSyuuryouJi},
+      {ValueId::HostYakanSyuuryouFun, &T::HostYakanSyuuryouFun},
+  };
   ValueStore store;
-  std::set<std::string> given;
-  for (const calc::StoredValue& row : calc::kStoredValues) {
-    if (!row.tariff) continue;
-    store.setText(row.id, std::string(row.key));
-    given.insert(std::string(row.key));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    store.setText(rows[i].first, "t" + std::to_string(i));
   }
-  const calc::TariffSettings tariffs = store.tariffs();
-  std::set<std::string> taken;
-  for (const calc::StoredValue& row : calc::kStoredValues) {
-    if (row.tariff) taken.insert(tariffs.*row.tariff);
+  const T tariffs = store.tariffs();
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(tariffs.*rows[i].second, "t" + std::to_string(i)) << "row " << i;
   }
-  EXPECT_EQ(given.size(), 29u);
-  EXPECT_EQ(taken, given);
-  // Two members by name, as the calculation reads them.
-  EXPECT_EQ(tariffs.DenwaKijyunRyoukin, "DenwaKijyunRyoukin");
-  EXPECT_EQ(tariffs.HostYakanSyuuryouFun, "HostYakanSyuuryouFun");
 }
 
 TEST(ValueStore, ANewStoreAndNewCalculationInputsHoldTheDesignValues) {
