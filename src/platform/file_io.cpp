@@ -300,7 +300,8 @@ FileText ReadFileText(const std::string& path) {
   // Without O_NONBLOCK the open of a FIFO waits for a writer that never comes.
   Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
-    if (errno == ENOENT) return result;
+    // A plain file where a folder of the path should be: no such file either.
+    if (errno == ENOENT || errno == ENOTDIR) return result;
     return unreadable(OutcomeOfError(errno));
   }
   struct stat st {};

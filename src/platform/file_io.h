@@ -37,7 +37,7 @@ inline constexpr std::size_t kMaxReadBytes = 1024 * 1024;
 
 enum class ReadStatus {
   Ok,
-  Missing,     // no such file
+  Missing,     // no such file, nor a folder for it
   Unreadable,  // it exists (or may) but cannot be opened or read, or is no regular file
 };
 

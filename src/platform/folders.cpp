@@ -76,6 +76,10 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool FileCanBeWritten(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool FileNamesFolder(const std::string& marker, const std::string& folder) {
   // The settings file's own read: only a plain file, never waiting on a pipe
   // put there, which would hold up the start-up.
@@ -96,10 +100,14 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool MakeFolders(const std::string& folder) {
+FileOutcome MakeFolders(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return std::filesystem::is_directory(folder, ec);
+  std::error_code kindError;
+  if (std::filesystem::is_directory(folder, kindError)) return {};
+  // Something that is no folder stands in the way.
+  if (!ec || ec == std::errc::file_exists) return OutcomeOfError(ENOTDIR);
+  return OutcomeOfError(ec.value());
 }
 
 }  // namespace zopteran::platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace zopteran::platform {
 
 // The user's configuration folder of this program: $XDG_CONFIG_HOME/zopteran,
@@ -19,6 +21,10 @@ bool FolderCanHoldWritableFile(const std::string& folder);
 
 bool FileExists(const std::string& path);
 
+// Whether this process may write the existing file at `path` (a link's
+// target): its permissions allow it and its file system is not read-only.
+bool FileCanBeWritten(const std::string& path);
+
 // Whether the first line of the file `marker` is an absolute path of `folder`
 // itself, links and other spellings of the path resolved. False when the
 // file is missing or unreadable, or names any other folder, such as the
@@ -28,8 +34,8 @@ bool FileNamesFolder(const std::string& marker, const std::string& folder);
 // The folder holding `path`: "." for a bare name, "/" for a name in the root.
 std::string FolderOf(const std::string& path);
 
-// Creates `folder` and the folders above it where missing. True when it
-// exists afterwards.
-bool MakeFolders(const std::string& folder);
+// Creates `folder` and the folders above it where missing. Fine when it
+// exists afterwards; else why not (ENOTDIR where a plain file is in the way).
+FileOutcome MakeFolders(const std::string& folder);
 
 }  // namespace zopteran::platform

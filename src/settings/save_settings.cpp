@@ -52,10 +52,8 @@ SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& locatio
   }
   const std::vector<platform::ProfileWrite> writes = SettingsWrites(store);
   // The user's configuration folder may not exist before the first save there.
-  if (!platform::MakeFolders(platform::FolderOf(path))) {
-    report.outcome = {platform::FileProblem::NoPermission, 0};
-    return report;
-  }
+  report.outcome = platform::MakeFolders(platform::FolderOf(path));
+  if (!report.ok()) return report;
   report.outcome = platform::WriteProfileStrings(path, writes);
   return report;
 }

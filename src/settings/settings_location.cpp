@@ -16,6 +16,10 @@ bool IsInstalledProgramFolder(const std::string& appFolder) {
   return platform::FileNamesFolder(FileInFolder(appFolder, kInstalledMarkerName), appFolder);
 }
 
+bool Exists(const std::string& file) {
+  return !file.empty() && platform::FileExists(file);
+}
+
 }  // namespace
 
 SettingsLocation::SettingsLocation(std::string appFolder, std::string userConfigFolder)
@@ -24,22 +28,23 @@ SettingsLocation::SettingsLocation(std::string appFolder, std::string userConfig
 }
 
 std::string SettingsLocation::loadPath() const {
-  return settingsFile();
+  return settingsFile(false);
 }
 
 std::string SettingsLocation::savePath() const {
-  return settingsFile();
+  return settingsFile(true);
 }
 
-std::string SettingsLocation::settingsFile() const {
+std::string SettingsLocation::settingsFile(bool forSave) const {
   const std::string programFile = FileInFolder(programFolder_, kSettingsFileName);
   const std::string userFile = FileInFolder(userConfigFolder_, kSettingsFileName);
-  // An existing file is kept even where it cannot be written: a save then
-  // fails visibly instead of starting a second file that this one would hide.
-  if (!programFile.empty() && platform::FileExists(programFile)) return programFile;
-  if (!userFile.empty() && platform::FileExists(userFile)) return userFile;
-  if (!programFile.empty() && platform::FolderCanHoldWritableFile(programFolder_))
-    return programFile;
+  const bool programFileExists = Exists(programFile);
+  if (programFileExists && platform::FileCanBeWritten(programFile)) return programFile;
+  if (Exists(userFile)) return userFile;
+  // A file the user cannot change is read until the first save has given the
+  // user a file of their own, in the one place left.
+  if (programFileExists) return forSave && !userFile.empty() ? userFile : programFile;
+  if (userFile.empty() || platform::FolderCanHoldWritableFile(programFolder_)) return programFile;
   return userFile;
 }
 

@@ -11,15 +11,19 @@
 
 namespace zopteran::settings {
 
-// Where ZOPTERAN.INI is read and written. There is one settings file at a
-// time, found by one rule that a load and a save share, so what a save writes
-// is what the next load reads:
-//  1. the program folder's file, when it exists, even when it cannot be
-//     written (the save then fails and says so; moving to the user's folder
-//     would leave two files, and the program folder's would win again);
-//  2. otherwise the user's file in the configuration folder, when it exists;
-//  3. otherwise a new file in the program folder when the folder can hold a
-//     writable file, else in the configuration folder.
+// Where ZOPTERAN.INI is read and written: the program folder's file or the
+// user's own in the configuration folder, found anew for every load and save.
+//  1. The program folder's file, when it exists and may be written.
+//  2. Otherwise the user's file, when it exists.
+//  3. Otherwise a program folder's file that may not be written (a read-only
+//     copy, a folder or file of another user) is read, and a save goes to
+//     the user's file, which from then on is the one in use: the settings
+//     the user changes survive, and the file they started from stays as it
+//     was.
+//  4. Otherwise, with no file anywhere, a new file in the program folder when
+//     the folder can hold a writable file, else in the configuration folder.
+// Where no configuration folder is known, the program folder's file is the
+// only one (a save that cannot write it fails and says so).
 // An installed program keeps no settings in its program folder, whatever is
 // there and whoever runs it: the folder belongs to the package manager, and
 // root could write into it. The install step marks the folder with a file
@@ -30,10 +34,12 @@ class SettingsLocation {
   SettingsLocation(std::string appFolder, std::string userConfigFolder);
 
   std::string loadPath() const;  // the file a load reads now
-  std::string savePath() const;  // the file a save writes now: the same one
+  // The file a save writes now: the one a load reads, but for rule 3, and
+  // the one the next load reads once the save succeeded.
+  std::string savePath() const;
 
  private:
-  std::string settingsFile() const;
+  std::string settingsFile(bool forSave) const;
 
   std::string programFolder_;  // empty when settings may not live there
   std::string userConfigFolder_;

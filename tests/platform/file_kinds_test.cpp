@@ -103,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                 std::filesystem::file_type::symlink}),
     zopteran::testing::RowName());
 
+// The user's configuration folder may lie below a plain file: there is no
+// file there, as when its folder is missing, and a save may say why.
+TEST(ReadFileText, PathThroughAPlainFileIsMissing) {
+  TempDir dir;
+  WriteBytes(dir.file("config"), "x");
+  const FileText read = ReadFileText(dir.file("config/zopteran/ZOPTERAN.INI"));
+  EXPECT_EQ(read.status, ReadStatus::Missing);
+  EXPECT_TRUE(read.outcome.ok());
+}
+
 TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
   TempDir dir;
   const std::string atBound = dir.file("at.ini");

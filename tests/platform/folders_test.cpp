@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -74,7 +75,8 @@ TEST(FolderCanHoldWritableFile, PathThroughAFileHoldsNothing) {
   TempDir dir;
   WriteBytes(dir.file("blocker"), "x");
   EXPECT_FALSE(FolderCanHoldWritableFile(dir.file("blocker")));
-  EXPECT_FALSE(MakeFolders(dir.file("blocker/sub")));
+  EXPECT_EQ(MakeFolders(dir.file("blocker/sub")).error, ENOTDIR);
+  EXPECT_EQ(MakeFolders(dir.file("blocker")).error, ENOTDIR);
 }
 
 TEST(FolderCanHoldWritableFile, ReadOnlyFolder) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -14,233 +15,222 @@ namespace zopteran::settings {
 namespace {
 
 using calc::ValueId;
+using platform::FileProblem;
 
 using zopteran::testing::ReadBytes;
 using zopteran::testing::RunWherePermissionsHold;
 using zopteran::testing::TempDir;
 using zopteran::testing::WriteBytes;
 
-struct Folders {
-  TempDir root;
-  std::string app = root.file("app");
-  std::string config = root.file("home/.config/zopteran");
-  std::string appFile = app + "/ZOPTERAN.INI";
-  std::string configFile = config + "/ZOPTERAN.INI";
-  SettingsLocation location{app, config};
-
-  Folders() { std::filesystem::create_directory(app); }
-  void makeAppFolderReadOnly() const { ASSERT_EQ(::chmod(app.c_str(), 0555), 0); }
-  // What the install step leaves in the program folder: the folder's path.
-  void markInstalledAt(const std::string& folder) const {
-    WriteBytes(app + "/installed-folder", folder + "\n");
-  }
-  void writeUserFile(const std::string& bytes) const {
-    std::filesystem::create_directories(config);
-    WriteBytes(configFile, bytes);
-  }
+enum class ProgramFolder {
+  Plain,                // a program run from its build folder or a copied folder
+  Unknown,              // the program's folder could not be found
+  Installed,            // marked by the install step with its own path
+  CopiedFromInstalled,  // the marker names the folder it was copied from
 };
-
-TEST(SettingsLocation, WritableProgramFolderKeepsTheFile) {
-  Folders f;
-  EXPECT_EQ(f.location.loadPath(), f.appFile);
-  EXPECT_EQ(f.location.savePath(), f.appFile);
-  ValueStore store;
-  EXPECT_TRUE(LoadSettings(store, f.location).created());
-  EXPECT_EQ(ReadBytes(f.appFile), kDesignFile);
-  EXPECT_FALSE(std::filesystem::exists(f.config));
-}
-
-TEST(SettingsLocation, UnknownProgramFolderUsesConfigFolder) {
-  Folders f;
-  const SettingsLocation location("", f.config);
-  EXPECT_EQ(location.loadPath(), f.configFile);
-  EXPECT_EQ(location.savePath(), f.configFile);
-}
-
-TEST(SettingsLocation, ReadOnlyProgramFolderWithoutFile) {
-  RunWherePermissionsHold([] {
-    Folders f;
-    f.makeAppFolderReadOnly();
-    ValueStore store;
-    EXPECT_TRUE(LoadSettings(store, f.location).created());
-    EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
-    EXPECT_FALSE(std::filesystem::exists(f.appFile));
-    store.setText(ValueId::FileSize, "2048");
-    ASSERT_TRUE(SaveSettings(store, f.location));
-    ValueStore next;
-    LoadSettings(next, f.location);
-    EXPECT_EQ(next.text(ValueId::FileSize), "2048");
-  });
-}
-
-TEST(SettingsLocation, ReadOnlyFileInReadOnlyProgramFolderStaysTheOneFile) {
-  RunWherePermissionsHold([] {
-    Folders f;
-    const std::string installed = "[SETTEI]\nDenwaHirumaDai1=170\n";
-    WriteBytes(f.appFile, installed);
-    ASSERT_EQ(::chmod(f.appFile.c_str(), 0444), 0);
-    f.makeAppFolderReadOnly();
-
-    EXPECT_EQ(f.location.loadPath(), f.appFile);
-    ValueStore store;
-    const LoadReport report = LoadSettings(store, f.location);
-    EXPECT_FALSE(report.created());
-    EXPECT_EQ(store.text(ValueId::DenwaHirumaDai1), "170");
-
-    // The save fails where it must: a file of the user's own would be hidden
-    // by this one at the next start.
-    store.setText(ValueId::DenwaHirumaDai1, "160");
-    EXPECT_EQ(f.location.savePath(), f.appFile);
-    static_cast<void>(SaveSettings(store, f.location));
-    EXPECT_EQ(ReadBytes(f.appFile), installed);
-    EXPECT_FALSE(std::filesystem::exists(f.config));
-  });
-}
-
-TEST(SettingsLocation, WritableFileInReadOnlyProgramFolderStaysInUse) {
-  RunWherePermissionsHold([] {
-    Folders f;
-    WriteBytes(f.appFile, "[SETTEI]\nDenwaHirumaDai1=170\n");
-    f.makeAppFolderReadOnly();
-    EXPECT_EQ(f.location.savePath(), f.appFile);
-    ValueStore store;
-    store.setText(ValueId::DenwaHirumaDai1, "150");
-    ASSERT_TRUE(SaveSettings(store, f.location));
-    EXPECT_NE(ReadBytes(f.appFile).find("DenwaHirumaDai1=150\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(f.config));
-  });
-}
-
-// The user's file was made while the program folder could not be written;
-// once it can, the program must not start a fresh file there and forget the
-// user's settings.
-TEST(SettingsLocation, UserFileStaysInUseWhenProgramFolderBecomesWritable) {
-  Folders f;
-  f.writeUserFile("[RYOUKIN]\nFileSize=4096\n");
-  EXPECT_EQ(f.location.loadPath(), f.configFile);
-  ValueStore store;
-  EXPECT_FALSE(LoadSettings(store, f.location).created());
-  EXPECT_EQ(store.text(ValueId::FileSize), "4096");
-  store.setText(ValueId::FileSize, "8192");
-  static_cast<void>(SaveSettings(store, f.location));
-  EXPECT_FALSE(std::filesystem::exists(f.appFile));
-  ValueStore next;
-  LoadSettings(next, f.location);
-  EXPECT_EQ(next.text(ValueId::FileSize), "8192");
-}
-
-// Root may write anywhere, so only the marker keeps its settings out of an
-// installed program folder; this runs as whoever runs the tests.
-TEST(SettingsLocation, InstalledProgramFolderHoldsNoSettings) {
-  Folders f;
-  f.markInstalledAt(f.app);
-  WriteBytes(f.appFile, "[RYOUKIN]\nFileSize=1\n");
-  const SettingsLocation location(f.app, f.config);
-  EXPECT_EQ(location.loadPath(), f.configFile);
-  EXPECT_EQ(location.savePath(), f.configFile);
-  ValueStore store;
-  EXPECT_TRUE(LoadSettings(store, location).created());
-  EXPECT_EQ(ReadBytes(f.configFile), kDesignFile);
-  EXPECT_EQ(ReadBytes(f.appFile), "[RYOUKIN]\nFileSize=1\n");
-}
-
 enum class ProgramFile { None, Writable, ReadOnly };
-enum class Marker { None, OwnFolder, OtherFolder };
-enum class Where { Program, User };
+enum class UserFolder { Known, Unknown, UnderAPlainFile };
+enum class Where { Program, User, Nowhere };
 
 struct LocationCase {
   const char* name;
+  ProgramFolder folder;
   ProgramFile programFile;
-  bool userFile;
   bool programFolderWritable;
-  Marker marker;
-  Where expected;  // for the load and the save alike
-  bool saveLands;  // a save there succeeds
+  UserFolder user;
+  bool userFile;
+  Where load;             // the file the first load reads
+  Where save;             // the file the save after it writes
+  FileProblem saveFails;  // None when the save succeeds
 };
 void PrintTo(const LocationCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// Every folder and file below `root` with the bytes of each file.
+std::map<std::string, std::string> Tree(const std::string& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().string().substr(root.size());
+    tree[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+  }
+  return tree;
+}
+
+void ExpectOneFileForLoadAndSave(const LocationCase& c) {
+  TempDir root;
+  const std::string app = root.file("app");
+  const std::string config = root.file("home/.config/zopteran");
+  const std::string appFile = app + "/ZOPTERAN.INI";
+  const std::string configFile = config + "/ZOPTERAN.INI";
+  const std::string programBytes = "[RYOUKIN]\nFileSize=1\n";
+  const std::string userBytes = "[RYOUKIN]\nFileSize=2\n";
+  ASSERT_TRUE(std::filesystem::create_directory(app));
+  // What the install step leaves in the program folder: the folder's path.
+  if (c.folder == ProgramFolder::Installed) WriteBytes(app + "/installed-folder", app + "\n");
+  if (c.folder == ProgramFolder::CopiedFromInstalled) {
+    WriteBytes(app + "/installed-folder", root.path() + "\n");
+  }
+  if (c.programFile != ProgramFile::None) WriteBytes(appFile, programBytes);
+  if (c.programFile == ProgramFile::ReadOnly) {
+    ASSERT_EQ(::chmod(appFile.c_str(), 0444), 0);
+  }
+  if (c.userFile) {
+    ASSERT_TRUE(std::filesystem::create_directories(config));
+    WriteBytes(configFile, userBytes);
+  }
+  if (c.user == UserFolder::UnderAPlainFile) {
+    ASSERT_TRUE(std::filesystem::create_directory(root.file("home")));
+    WriteBytes(root.file("home/.config"), "not a folder");
+  }
+  if (!c.programFolderWritable) {
+    ASSERT_EQ(::chmod(app.c_str(), 0555), 0);
+  }
+  const SettingsLocation location(c.folder == ProgramFolder::Unknown ? "" : app,
+                                  c.user == UserFolder::Unknown ? "" : config);
+  const auto path = [&](Where where) {
+    return where == Where::Program ? appFile : where == Where::User ? configFile : "";
+  };
+  const std::string loaded = path(c.load);
+  const std::string saved = path(c.save);
+  EXPECT_EQ(location.loadPath(), loaded);
+  EXPECT_EQ(location.savePath(), saved);
+
+  // The first load: a file that is there is read, a missing one is created
+  // where a save would go.
+  const bool loadedExisted = !loaded.empty() && std::filesystem::exists(loaded);
+  ValueStore store;
+  const LoadReport load = LoadSettings(store, location);
+  EXPECT_EQ(load.path, loaded);
+  EXPECT_FALSE(load.unreadable);
+  if (loadedExisted) {
+    EXPECT_FALSE(load.creation.has_value());
+    EXPECT_EQ(store.text(ValueId::FileSize), loaded == appFile ? "1" : "2");
+  } else {
+    ASSERT_TRUE(load.creation.has_value());
+    EXPECT_EQ(load.creation->path, saved);
+    EXPECT_EQ(load.creation->outcome.problem, c.saveFails);
+    if (load.created()) {
+      EXPECT_EQ(ReadBytes(saved), kDesignFile);
+    }
+  }
+
+  // The save writes its own file and nothing else; the next load reads what
+  // it wrote, or, when it failed, the file it read before.
+  const std::map<std::string, std::string> before = Tree(root.path());
+  store.setText(ValueId::FileSize, "2048");
+  const SaveReport save = SaveSettings(store, location);
+  EXPECT_EQ(save.path, saved);
+  EXPECT_EQ(save.outcome.problem, c.saveFails);
+  std::map<std::string, std::string> after = Tree(root.path());
+  std::map<std::string, std::string> expected = before;
+  if (save.ok()) {
+    // The file, and the folders that the save made for it.
+    const std::string name = saved.substr(root.path().size());
+    expected[name] = after[name];
+    for (auto slash = name.rfind('/'); slash != 0 && slash != std::string::npos;
+         slash = name.rfind('/', slash - 1)) {
+      expected[name.substr(0, slash)] = "<folder>";
+    }
+    EXPECT_NE(after[name].find("FileSize=2048\n"), std::string::npos);
+  }
+  EXPECT_EQ(after, expected) << "a file changed that the save was not to write";
+  EXPECT_EQ(location.loadPath(), save.ok() ? saved : loaded);
+  EXPECT_EQ(location.savePath(), saved);
+
+  ValueStore next;
+  const LoadReport reload = LoadSettings(next, location);
+  if (save.ok()) {
+    EXPECT_FALSE(reload.creation.has_value());
+    EXPECT_EQ(next.text(ValueId::FileSize), "2048");
+  } else if (loadedExisted) {
+    EXPECT_FALSE(reload.creation.has_value());
+    EXPECT_EQ(next.text(ValueId::FileSize), loaded == appFile ? "1" : "2");
+  } else {
+    ASSERT_TRUE(reload.creation.has_value());
+    EXPECT_EQ(reload.creation->outcome.problem, c.saveFails);
+  }
+}
+
 class SettingsLocationRule : public ::testing::TestWithParam<LocationCase> {};
 
-// Whatever the folders hold, the load and the save name the same file, a
-// save changes no other file, and the next load reads what it wrote.
+// Whatever the folders hold, the load and the save find their file by one
+// rule, a save changes no other file, and from then on the load reads the
+// file the save wrote. The installed folder's rows run as whoever runs the
+// tests: only the marker, not the permissions, keeps root's settings out of
+// it; the others where permission bits hold.
 TEST_P(SettingsLocationRule, OneFileForLoadAndSave) {
   const LocationCase c = GetParam();
-  RunWherePermissionsHold([&c] {
-    Folders f;
-    const std::string programBytes = "[RYOUKIN]\nFileSize=1\n";
-    const std::string userBytes = "[RYOUKIN]\nFileSize=2\n";
-    if (c.marker == Marker::OwnFolder) f.markInstalledAt(f.app);
-    if (c.marker == Marker::OtherFolder) f.markInstalledAt(f.root.path());
-    if (c.programFile != ProgramFile::None) WriteBytes(f.appFile, programBytes);
-    if (c.programFile == ProgramFile::ReadOnly) {
-      ASSERT_EQ(::chmod(f.appFile.c_str(), 0444), 0);
-    }
-    if (c.userFile) f.writeUserFile(userBytes);
-    if (!c.programFolderWritable) f.makeAppFolderReadOnly();
-    const SettingsLocation location(f.app, f.config);
-
-    const std::string& chosen = c.expected == Where::Program ? f.appFile : f.configFile;
-    const std::string& other = c.expected == Where::Program ? f.configFile : f.appFile;
-    const bool otherExisted = std::filesystem::exists(other);
-    const std::string otherBefore = ReadBytes(other);
-    EXPECT_EQ(location.loadPath(), chosen);
-    EXPECT_EQ(location.savePath(), chosen);
-
-    ValueStore store;
-    store.setText(ValueId::FileSize, "2048");
-    static_cast<void>(SaveSettings(store, location));
-    EXPECT_EQ(std::filesystem::exists(other), otherExisted);
-    EXPECT_EQ(ReadBytes(other), otherBefore);
-    EXPECT_EQ(location.loadPath(), chosen);
-    ValueStore next;
-    LoadSettings(next, location);
-    if (c.saveLands) {
-      EXPECT_EQ(next.text(ValueId::FileSize), "2048");
-    } else {
-      EXPECT_EQ(ReadBytes(chosen), programBytes);
-    }
-  });
+  if (c.folder == ProgramFolder::Installed) {
+    ExpectOneFileForLoadAndSave(c);
+  } else {
+    RunWherePermissionsHold([&c] { ExpectOneFileForLoadAndSave(c); });
+  }
 }
 
 constexpr bool kWritable = true;
 constexpr bool kReadOnly = false;
 constexpr bool kUserFile = true;
 constexpr bool kNoUserFile = false;
-constexpr bool kLands = true;
-constexpr bool kFails = false;
+constexpr ProgramFolder kPlain = ProgramFolder::Plain;
+constexpr UserFolder kKnown = UserFolder::Known;
+constexpr Where kProgram = Where::Program;
+constexpr Where kUser = Where::User;
+constexpr FileProblem kSaved = FileProblem::None;
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SettingsLocationRule,
-    ::testing::Values(LocationCase{"NoFileWritableFolder", ProgramFile::None, kNoUserFile,
-                                   kWritable, Marker::None, Where::Program, kLands},
-                      LocationCase{"NoFileReadOnlyFolder", ProgramFile::None, kNoUserFile,
-                                   kReadOnly, Marker::None, Where::User, kLands},
-                      LocationCase{"UserFileWritableFolder", ProgramFile::None, kUserFile,
-                                   kWritable, Marker::None, Where::User, kLands},
-                      LocationCase{"UserFileReadOnlyFolder", ProgramFile::None, kUserFile,
-                                   kReadOnly, Marker::None, Where::User, kLands},
-                      LocationCase{"WritableFileWritableFolder", ProgramFile::Writable, kNoUserFile,
-                                   kWritable, Marker::None, Where::Program, kLands},
-                      LocationCase{"WritableFileReadOnlyFolder", ProgramFile::Writable, kNoUserFile,
-                                   kReadOnly, Marker::None, Where::Program, kLands},
-                      LocationCase{"ReadOnlyFileWritableFolder", ProgramFile::ReadOnly, kNoUserFile,
-                                   kWritable, Marker::None, Where::Program, kFails},
-                      LocationCase{"ReadOnlyFileReadOnlyFolder", ProgramFile::ReadOnly, kNoUserFile,
-                                   kReadOnly, Marker::None, Where::Program, kFails},
-                      LocationCase{"BothFilesWritableFolder", ProgramFile::Writable, kUserFile,
-                                   kWritable, Marker::None, Where::Program, kLands},
-                      LocationCase{"BothFilesReadOnlyFileAndFolder", ProgramFile::ReadOnly,
-                                   kUserFile, kReadOnly, Marker::None, Where::Program, kFails},
-                      LocationCase{"InstalledNoFile", ProgramFile::None, kNoUserFile, kWritable,
-                                   Marker::OwnFolder, Where::User, kLands},
-                      LocationCase{"InstalledWithProgramFile", ProgramFile::Writable, kNoUserFile,
-                                   kWritable, Marker::OwnFolder, Where::User, kLands},
-                      LocationCase{"InstalledWithBothFiles", ProgramFile::Writable, kUserFile,
-                                   kWritable, Marker::OwnFolder, Where::User, kLands},
-                      LocationCase{"CopiedFromInstalledFolder", ProgramFile::None, kNoUserFile,
-                                   kWritable, Marker::OtherFolder, Where::Program, kLands}),
+    ::testing::Values(
+        LocationCase{"NoFileWritableFolder", kPlain, ProgramFile::None, kWritable, kKnown,
+                     kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"NoFileReadOnlyFolder", kPlain, ProgramFile::None, kReadOnly, kKnown,
+                     kNoUserFile, kUser, kUser, kSaved},
+        LocationCase{"UserFileWritableFolder", kPlain, ProgramFile::None, kWritable, kKnown,
+                     kUserFile, kUser, kUser, kSaved},
+        LocationCase{"UserFileReadOnlyFolder", kPlain, ProgramFile::None, kReadOnly, kKnown,
+                     kUserFile, kUser, kUser, kSaved},
+        LocationCase{"WritableFileWritableFolder", kPlain, ProgramFile::Writable, kWritable, kKnown,
+                     kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"WritableFileReadOnlyFolder", kPlain, ProgramFile::Writable, kReadOnly, kKnown,
+                     kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"ReadOnlyFileWritableFolder", kPlain, ProgramFile::ReadOnly, kWritable, kKnown,
+                     kNoUserFile, kProgram, kUser, kSaved},
+        LocationCase{"ReadOnlyFileReadOnlyFolder", kPlain, ProgramFile::ReadOnly, kReadOnly, kKnown,
+                     kNoUserFile, kProgram, kUser, kSaved},
+        LocationCase{"BothFilesWritableFolder", kPlain, ProgramFile::Writable, kWritable, kKnown,
+                     kUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"BothFilesWritableFileReadOnlyFolder", kPlain, ProgramFile::Writable,
+                     kReadOnly, kKnown, kUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"BothFilesReadOnlyFileAndFolder", kPlain, ProgramFile::ReadOnly, kReadOnly,
+                     kKnown, kUserFile, kUser, kUser, kSaved},
+        LocationCase{"InstalledNoFile", ProgramFolder::Installed, ProgramFile::None, kWritable,
+                     kKnown, kNoUserFile, kUser, kUser, kSaved},
+        LocationCase{"InstalledWithProgramFile", ProgramFolder::Installed, ProgramFile::Writable,
+                     kWritable, kKnown, kNoUserFile, kUser, kUser, kSaved},
+        LocationCase{"InstalledWithBothFiles", ProgramFolder::Installed, ProgramFile::Writable,
+                     kWritable, kKnown, kUserFile, kUser, kUser, kSaved},
+        LocationCase{"CopiedFromInstalledFolder", ProgramFolder::CopiedFromInstalled,
+                     ProgramFile::None, kWritable, kKnown, kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"UnknownProgramFolder", ProgramFolder::Unknown, ProgramFile::None, kWritable,
+                     kKnown, kNoUserFile, kUser, kUser, kSaved},
+        LocationCase{"NoUserFolderWritableFolder", kPlain, ProgramFile::None, kWritable,
+                     UserFolder::Unknown, kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"NoUserFolderReadOnlyFolder", kPlain, ProgramFile::None, kReadOnly,
+                     UserFolder::Unknown, kNoUserFile, kProgram, kProgram,
+                     FileProblem::NoPermission},
+        LocationCase{"NoUserFolderReadOnlyFile", kPlain, ProgramFile::ReadOnly, kReadOnly,
+                     UserFolder::Unknown, kNoUserFile, kProgram, kProgram,
+                     FileProblem::ReadOnlyFile},
+        LocationCase{"NoFolderKnown", ProgramFolder::Unknown, ProgramFile::None, kWritable,
+                     UserFolder::Unknown, kNoUserFile, Where::Nowhere, Where::Nowhere,
+                     FileProblem::NoPermission},
+        LocationCase{"UserFolderUnderAFileWritableFolder", kPlain, ProgramFile::None, kWritable,
+                     UserFolder::UnderAPlainFile, kNoUserFile, kProgram, kProgram, kSaved},
+        LocationCase{"UserFolderUnderAFileReadOnlyFolder", kPlain, ProgramFile::None, kReadOnly,
+                     UserFolder::UnderAPlainFile, kNoUserFile, kUser, kUser, FileProblem::Other},
+        LocationCase{"UserFolderUnderAFileReadOnlyFile", kPlain, ProgramFile::ReadOnly, kReadOnly,
+                     UserFolder::UnderAPlainFile, kNoUserFile, kProgram, kUser,
+                     FileProblem::Other}),
     zopteran::testing::RowName());
 
 }  // namespace
