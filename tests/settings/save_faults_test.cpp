@@ -239,7 +239,9 @@ TEST_P(SaveFault, LeavesTheOldFileAndSaysWhy) {
   RunWherePermissionsHold([&] {
     const std::string folder = disk + "/app";
     ASSERT_TRUE(std::filesystem::create_directory(folder));
-    const SettingsLocation location(folder, disk + "/config");
+    // No user's folder: the program folder's file is the only place, so a
+    // file that may not be written is not left for the user's own.
+    const SettingsLocation location(folder, "");
     const std::string path = folder + "/ZOPTERAN.INI";
     ASSERT_TRUE(SaveSettings(Small(0), location));
     const std::string before = ReadBytes(path);
