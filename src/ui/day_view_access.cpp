@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "ui/day_chart.h"
+#include "ui/day_view_placement.h"
 #include "ui/day_view_window.h"
 #include "ui/main_context_menu.h"
 #include "ui/main_window.h"

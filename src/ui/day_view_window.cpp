@@ -6,9 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/copied_texts.h"
 #include "ui/day_chart.h"
@@ -136,28 +134,6 @@ void DayViewWindow::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu_->popup(at);
   event->accept();
-}
-
-QPoint BesidePosition(const QRect& owner, const QSize& frame, const QRect& available) {
-  int x = owner.right() + 1;
-  if (x + frame.width() - 1 > available.right()) x = owner.left() - frame.width();
-  x = std::clamp(x, available.left(),
-                 std::max(available.left(), available.right() - frame.width() + 1));
-  const int y = std::clamp(owner.top(), available.top(),
-                           std::max(available.top(), available.bottom() - frame.height() + 1));
-  return {x, y};
-}
-
-void PlaceBeside(QWidget& window, const QWidget& owner) {
-  const QScreen* screen = owner.screen();
-  const QRect available = screen ? screen->availableGeometry() : owner.frameGeometry();
-  // Before its first showing a window knows no frame of its own: the owner's
-  // frame margins stand in for it.
-  const QSize margins = owner.frameGeometry().size() - owner.geometry().size();
-  const QSize frame = window.isVisible() ? window.frameGeometry().size() : window.size() + margins;
-  const QPoint frameAt = BesidePosition(owner.frameGeometry(), frame, available);
-  // move() places the frame's top-left corner of a top-level window.
-  window.move(frameAt);
 }
 
 }  // namespace zopteran::ui

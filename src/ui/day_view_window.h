@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 #include <optional>
 
@@ -59,14 +56,5 @@ class DayViewWindow : public QWidget {
   QMenu* menu_ = nullptr;
   bool cursorPlaced_ = false;
 };
-
-// Where a window of frame size `frame` opens beside the window whose frame
-// is `owner`: to its right when it fits there inside `available`, else to
-// its left, and kept inside `available` either way (top-aligned with the
-// owner).
-QPoint BesidePosition(const QRect& owner, const QSize& frame, const QRect& available);
-
-// Moves `window` beside `owner` on the owner's screen.
-void PlaceBeside(QWidget& window, const QWidget& owner);
 
 }  // namespace zopteran::ui

@@ -18,8 +18,10 @@
 #include <ostream>
 
 #include "main_window_test_support.h"
+#include "qt_print.h"
 #include "row_name.h"
 #include "ui/day_chart.h"
+#include "ui/day_view_placement.h"
 #include "ui/day_view_window.h"
 #include "ui/main_context_menu.h"
 
@@ -247,9 +249,11 @@ TEST_F(DayViewAccessTest, CtrlTOpensTheViewBesideTheMainWindowWithTheFocusOnTheC
   QApplication::setActiveWindow(view);
   ASSERT_TRUE(QTest::qWaitForWindowActive(view));
   EXPECT_EQ(QApplication::focusWidget(), view->chart());
-  EXPECT_EQ(view->frameGeometry().topLeft(),
-            BesidePosition(window_.frameGeometry(), view->frameGeometry().size(),
-                           window_.screen()->availableGeometry()));
+  const QRect available = window_.screen()->availableGeometry();
+  EXPECT_EQ(view->frameGeometry(),
+            BesideOwner(window_.frameGeometry(), view->frameGeometry().size(), available));
+  EXPECT_TRUE(available.contains(view->frameGeometry()))
+      << ::testing::PrintToString(view->frameGeometry());
 }
 
 TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatchesUp) {

@@ -301,45 +301,5 @@ const TableCase kTableCases[] = {
 INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
                          zopteran::testing::RowName());
 
-// --- Where it opens --------------------------------------------------------------
-
-struct PlaceCase {
-  const char* name;
-  QRect owner;
-  QSize frame;
-  QRect available;
-  QPoint at;
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class BesidePositionTest : public ::testing::TestWithParam<PlaceCase> {};
-
-TEST_P(BesidePositionTest, RightOfTheOwnerIfRoomElseLeftInsideTheScreen) {
-  const PlaceCase& c = GetParam();
-  EXPECT_EQ(BesidePosition(c.owner, c.frame, c.available), c.at);
-}
-
-const QRect kScreen(0, 0, 1280, 1024);
-
-INSTANTIATE_TEST_SUITE_P(
-    Places, BesidePositionTest,
-    ::testing::Values(
-        PlaceCase{"RightWhenThereIsRoom", {114, 309, 310, 240}, {800, 500}, kScreen, {424, 309}},
-        PlaceCase{"RightToTheLastPixel", {100, 0, 380, 240}, {800, 500}, kScreen, {480, 0}},
-        PlaceCase{"LeftWhenTheRightIsFull", {900, 100, 310, 240}, {800, 500}, kScreen, {100, 100}},
-        PlaceCase{
-            "ClampedWhenNeitherSideHasRoom", {300, 100, 310, 240}, {1000, 500}, kScreen, {0, 100}},
-        PlaceCase{
-            "KeptAboveTheScreensBottom", {114, 900, 310, 240}, {800, 500}, kScreen, {424, 524}},
-        PlaceCase{"OnTheOwnersScreen",
-                  {1400, 50, 310, 240},
-                  {800, 500},
-                  {1280, 0, 1920, 1080},
-                  {1710, 50}}),
-    zopteran::testing::RowName());
-
 }  // namespace
 }  // namespace zopteran::ui
