@@ -121,7 +121,7 @@ for scale in 1 2; do
   ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
   printf '%s\r\n' "[RYOUKIN]" "FileSize=99999999" "UnitOption(0)=True" "UnitOption(1)=False" \
     "[SETTEI]" "TeisokuTensouSokudo=1" "KousokuTensouSokudo=100" >"$ini"
-  start_program_at_fake_clock env QT_SCALE_FACTOR=$scale
+  QT_SCALE_FACTOR=$scale start_program_at_fake_clock
   main=$(wait_window "ゾプテラン")
   shot="$ARTIFACTS/wide_results_x$scale.png"
   wide_painted() {

@@ -24,8 +24,15 @@ stop_server() {
 trap stop_server EXIT
 start_private_session
 
+# As root the server would write its compiled keymaps into /var/lib/xkb; as
+# any other user it writes them into /tmp. So root runs it as "nobody".
+as_server_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  as_server_user=(setpriv --reuid="$(id -u nobody 2>/dev/null || echo 65534)"
+    --regid="$(id -g nobody 2>/dev/null || echo 65534)" --clear-groups)
+fi
 ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" \
+"${as_server_user[@]}" Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" \
   >/dev/null 2>&1 &
 server=$!
 
