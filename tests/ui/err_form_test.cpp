@@ -186,9 +186,7 @@ TEST_F(ErrFormTest, LayoutInTwips) {
   auto* button = form->findChild<QPushButton*>("Command1");
   EXPECT_EQ(button->geometry(), QRect(201, 82, 49, 23));
   EXPECT_EQ(button->text(), "了解");
-  const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(255, 0, 0));
-  EXPECT_EQ(QColor(image.pixel(100, 60)), QColor(255, 255, 255));
+  // Its colours, under every desktop palette: window_look_test's design points.
 }
 
 struct EdgeCase {

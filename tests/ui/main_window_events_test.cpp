@@ -6,6 +6,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "main_window_test_support.h"
 #include "row_name.h"
@@ -21,85 +25,117 @@ void ClickMenuBarItem(MainWindow& window, const char* name) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }
 
-// One row per event of the window: what the user does and how many
-// calculations it must run.
+class TriggerTest;
+
+// One row per event of the window: what the user does, how many
+// calculations it must run, and, where that is none, what shows that the
+// window got the event and handled it (nothing at all also runs none).
 struct Trigger {
   const char* name;
-  std::function<void(MainWindowTest&, MainWindow&)> act;
+  std::function<void(TriggerTest&)> act;
   int calculations;
+  std::function<void(TriggerTest&)> handled;
 };
 
-class TriggerTest : public MainWindowTest, public ::testing::WithParamInterface<Trigger> {};
+// Counts the mouse releases that reach a widget.
+class ReleaseProbe : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) ++releases;
+    return false;
+  }
+  int releases = 0;
+};
+
+class TriggerTest : public MainWindowTest, public ::testing::WithParamInterface<Trigger> {
+ public:
+  void clickOption(const char* name) {
+    auto* button = find<QRadioButton>(name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  }
+
+  void keyIn(const char* name, Qt::Key key) {
+    focus(name);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+
+  // Where the label stands in the window, as the window system delivers a
+  // click: to whatever widget is under the pointer there.
+  void clickLabel(const char* name) {
+    auto* label = find<QLabel>(name);
+    ASSERT_NE(label, nullptr);
+    label->installEventFilter(&labelProbe_);
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
+                      label->mapTo(&window_, label->rect().center()));
+  }
+
+  void clickMenuBarItem(const char* name) { ClickMenuBarItem(window_, name); }
+
+  void expectFocusOn(const char* name) const {
+    EXPECT_EQ(QApplication::focusWidget(), find(name))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
+  }
+
+  ReleaseProbe labelProbe_;
+};
 
 TEST_P(TriggerTest, RunsTheCalculationOnlyForTheEventsThatAskForIt) {
-  GetParam().act(*this, window_);
-  EXPECT_EQ(calculations(), GetParam().calculations);
+  const Trigger& row = GetParam();
+  row.act(*this);
+  EXPECT_EQ(calculations(), row.calculations);
+  if (row.handled) row.handled(*this);
 }
 
-void ClickOption(MainWindowTest& test, const char* name) {
-  auto* button = test.window_.findChild<QRadioButton*>(QString::fromUtf8(name));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+void LabelGotTheClick(TriggerTest& t) {
+  EXPECT_EQ(t.labelProbe_.releases, 1);
 }
 
-void KeyIn(MainWindowTest& test, const char* name, Qt::Key key) {
-  test.focus(name);
-  QTest::keyClick(QApplication::focusWidget(), key);
-}
-
-void ClickLabel(MainWindow& window, const char* name) {
-  auto* label = window.findChild<QLabel*>(QString::fromUtf8(name));
-  ASSERT_NE(label, nullptr);
-  QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-}
-
+// clang-format off
 const Trigger kTriggers[] = {
-    {"JikkoMenuClicked", [](MainWindowTest&, MainWindow& w) { ClickMenuBarItem(w, "Jikko_Menu"); },
-     1},
-    {"EnterInFileSize",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "FileSize", Qt::Key_Return); }, 1},
-    {"KeypadEnterInFileSize",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "FileSize", Qt::Key_Enter); }, 1},
-    {"EnterInDefTimeFun",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "DefTimeFun", Qt::Key_Return); }, 1},
-    {"EnterInDefTimeJi",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "DefTimeJi", Qt::Key_Return); }, 0},
-    {"ClickUnitKB", [](MainWindowTest& t, MainWindow&) { ClickOption(t, "UnitOption(0)"); }, 1},
-    {"ClickUnitByteAlreadyChosen",
-     [](MainWindowTest& t, MainWindow&) { ClickOption(t, "UnitOption(1)"); }, 1},
-    {"ClickPresentTime", [](MainWindowTest& t, MainWindow&) { ClickOption(t, "JikokuOption(0)"); },
-     1},
-    {"ClickOtherTime", [](MainWindowTest& t, MainWindow&) { ClickOption(t, "JikokuOption(1)"); },
-     1},
-    {"ClickLowSpeedDai1",
-     [](MainWindowTest& t, MainWindow&) { ClickOption(t, "TeisokuTelOption(0)"); }, 1},
-    {"ClickLowSpeedDai2",
-     [](MainWindowTest& t, MainWindow&) { ClickOption(t, "TeisokuTelOption(1)"); }, 1},
-    {"ClickHighSpeedDai1",
-     [](MainWindowTest& t, MainWindow&) { ClickOption(t, "KousokuTelOption(0)"); }, 1},
-    {"ClickHighSpeedDai2",
-     [](MainWindowTest& t, MainWindow&) { ClickOption(t, "KousokuTelOption(1)"); }, 1},
-    {"ArrowKeyChoosesThePartner",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "JikokuOption(0)", Qt::Key_Down); }, 1},
-    {"SpaceOnAnOption",
-     [](MainWindowTest& t, MainWindow&) { KeyIn(t, "TeisokuTelOption(1)", Qt::Key_Space); }, 1},
-    {"ClickHighSpeedPhoneLabel", [](MainWindowTest&, MainWindow& w) { ClickLabel(w, "Label5"); },
-     1},
-    {"ClickLowSpeedPhoneLabel", [](MainWindowTest&, MainWindow& w) { ClickLabel(w, "Label4"); }, 0},
-    {"ClickResultLabel", [](MainWindowTest&, MainWindow& w) { ClickLabel(w, "MoneyKou"); }, 0},
+    {"JikkoMenuClicked", [](TriggerTest& t) { t.clickMenuBarItem("Jikko_Menu"); }, 1, {}},
+    {"EnterInFileSize", [](TriggerTest& t) { t.keyIn("FileSize", Qt::Key_Return); }, 1, {}},
+    {"KeypadEnterInFileSize", [](TriggerTest& t) { t.keyIn("FileSize", Qt::Key_Enter); }, 1, {}},
+    {"EnterInDefTimeFun", [](TriggerTest& t) { t.keyIn("DefTimeFun", Qt::Key_Return); }, 1, {}},
+    {"EnterInDefTimeJi", [](TriggerTest& t) { t.keyIn("DefTimeJi", Qt::Key_Return); }, 0,
+     [](TriggerTest& t) { t.expectFocusOn("DefTimeFun"); }},
+    {"ClickUnitKB", [](TriggerTest& t) { t.clickOption("UnitOption(0)"); }, 1, {}},
+    {"ClickUnitByteAlreadyChosen", [](TriggerTest& t) { t.clickOption("UnitOption(1)"); }, 1, {}},
+    {"ClickPresentTime", [](TriggerTest& t) { t.clickOption("JikokuOption(0)"); }, 1, {}},
+    {"ClickOtherTime", [](TriggerTest& t) { t.clickOption("JikokuOption(1)"); }, 1, {}},
+    {"ClickLowSpeedDai1", [](TriggerTest& t) { t.clickOption("TeisokuTelOption(0)"); }, 1, {}},
+    {"ClickLowSpeedDai2", [](TriggerTest& t) { t.clickOption("TeisokuTelOption(1)"); }, 1, {}},
+    {"ClickHighSpeedDai1", [](TriggerTest& t) { t.clickOption("KousokuTelOption(0)"); }, 1, {}},
+    {"ClickHighSpeedDai2", [](TriggerTest& t) { t.clickOption("KousokuTelOption(1)"); }, 1, {}},
+    {"ArrowKeyChoosesThePartner", [](TriggerTest& t) { t.keyIn("JikokuOption(0)", Qt::Key_Down); }, 1, {}},
+    {"SpaceOnAnOption", [](TriggerTest& t) { t.keyIn("TeisokuTelOption(1)", Qt::Key_Space); }, 1, {}},
+    {"ClickHighSpeedPhoneLabel", [](TriggerTest& t) { t.clickLabel("Label5"); }, 1, {}},
+    {"ClickLowSpeedPhoneLabel", [](TriggerTest& t) { t.clickLabel("Label4"); }, 0, LabelGotTheClick},
+    {"ClickResultLabel", [](TriggerTest& t) { t.clickLabel("MoneyKou"); }, 0, LabelGotTheClick},
     {"TypingInFileSize",
-     [](MainWindowTest& t, MainWindow&) {
+     [](TriggerTest& t) {
        t.focus("FileSize");
        QTest::keyClicks(QApplication::focusWidget(), "1234");
      },
-     0},
-    {"LeavingAField", [](MainWindowTest& t, MainWindow&) { KeyIn(t, "DefTimeFun", Qt::Key_Tab); },
-     0},
-    {"ClockTick", [](MainWindowTest&, MainWindow& w) { w.updateClock(); }, 0},
+     0, [](TriggerTest& t) { EXPECT_EQ(t.find<QLineEdit>("FileSize")->text(), "1234"); }},
+    {"LeavingAField", [](TriggerTest& t) { t.keyIn("DefTimeFun", Qt::Key_Tab); }, 0,
+     [](TriggerTest& t) { t.expectFocusOn("TeisokuTelOption(0)"); }},
+    {"ClockTick",
+     [](TriggerTest& t) {
+       t.window_.setClock([] { return QTime(7, 5); });
+       t.window_.updateClock();
+     },
+     0,
+     [](TriggerTest& t) {
+       EXPECT_EQ(t.text("TimeH"), "07");
+       EXPECT_EQ(t.text("TimeM"), "05");
+     }},
     // The calculation after the settings window is the program's to run.
-    {"SetteiMenuClicked",
-     [](MainWindowTest&, MainWindow& w) { ClickMenuBarItem(w, "Settei_Menu"); }, 0},
+    {"SetteiMenuClicked", [](TriggerTest& t) { t.clickMenuBarItem("Settei_Menu"); }, 0,
+     [](TriggerTest& t) { EXPECT_EQ(t.log_, std::vector<std::string>{"settings"}); }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Events, TriggerTest, ::testing::ValuesIn(kTriggers),
                          zopteran::testing::RowName());
@@ -119,7 +155,8 @@ TEST_F(MainWindowTest, EnterInFileSizeCalculatesThenSelectsTheWholeText) {
 }
 
 TEST_F(MainWindowTest, EnterInDefTimeJiMovesToDefTimeFunWithItsTextSelected) {
-  KeyIn(*this, "DefTimeJi", Qt::Key_Return);
+  focus("DefTimeJi");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   auto* minute = find<QLineEdit>("DefTimeFun");
   EXPECT_EQ(QApplication::focusWidget(), minute);
   EXPECT_EQ(minute->selectedText(), "00");

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "desktop_palettes.h"
+#include "ipa_fonts.h"
 #include "qt_print.h"
 #include "ui/about_window.h"
 #include "ui/err_form.h"
@@ -139,9 +140,15 @@ const char* const kMessage = "未入力の項目があるなど、設定に誤�
 // Builds the window after `desktop` was made the application's palette, as
 // at a start under that theme, shows it as the active window and hands it to
 // `look` while it is up. The message window is modal, so it is looked at
-// from inside its display.
+// from inside its display. A window that never came up fails the calling
+// row: its `look`, and every expectation in it, never ran.
 void WhileUp(Which which, const QPalette& desktop, const std::function<void(QWidget*)>& look) {
   QApplication::setPalette(desktop);
+  bool looked = false;
+  const auto lookAt = [&](QWidget* window) {
+    looked = true;
+    look(window);
+  };
   auto showActive = [](QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
@@ -151,31 +158,37 @@ void WhileUp(Which which, const QPalette& desktop, const std::function<void(QWid
     case Which::Main: {
       MainWindow window;
       ASSERT_TRUE(showActive(&window));
-      look(&window);
-      return;
+      lookAt(&window);
+      break;
     }
     case Which::Settei: {
       SetteiWindow window;
       ASSERT_TRUE(showActive(&window));
-      look(&window);
-      return;
+      lookAt(&window);
+      break;
     }
     case Which::About: {
       AboutWindow window;
       ASSERT_TRUE(showActive(&window));
-      look(&window);
-      return;
+      lookAt(&window);
+      break;
     }
     case Which::Message: {
       ErrForm form;
       AnswerNextModal([&](QWidget* modal) {
-        look(modal);
+        lookAt(modal);
         QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
       });
       form.showMessage(QString::fromUtf8(kMessage));
-      return;
+      // An answer still waiting for its window would give up in a later
+      // test; it gives up in this one.
+      if (!looked) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return Pending().count == 0; }, 10000));
+      }
+      break;
     }
   }
+  EXPECT_TRUE(looked) << "the " << NameOf(which) << " window never came up";
 }
 
 // The part of a window drawn from its design: the main window's client area
@@ -211,6 +224,8 @@ TEST_P(SamePixelsTest, AsUnderTheLightPalette) {
   const std::string prefix = NameOf(c.which);
   const QImage light = Picture(c.which, LightDesktop(), prefix + "_light");
   const QImage other = Picture(c.which, c.desktop.palette(), prefix + "_" + c.desktop.name);
+  ASSERT_FALSE(light.isNull());
+  ASSERT_FALSE(other.isNull());
   ASSERT_EQ(other.size(), light.size());
   int differing = 0;
   QPoint first(-1, -1);
@@ -290,6 +305,8 @@ class DesignColourTest : public DesktopPaletteTest,
 
 TEST_P(DesignColourTest, UnderEveryDesktopPalette) {
   const DesignPoint& p = GetParam();
+  // The texts' ink is that of the window faces.
+  if (p.check == Check::Ink && !HaveIpaFonts()) GTEST_SKIP() << kNoIpaFonts;
   for (const Desktop& desktop : kDesktops) {
     WhileUp(p.which, desktop.palette(), [&](QWidget* window) {
       QWidget* root = Designed(window);
@@ -332,6 +349,7 @@ const QColor kGrey(128, 128, 128);
 const DesignPoint kDesignPoints[] = {
     {Which::Main, nullptr, {2, 2}, Check::Exactly, kLightYellow, "client area"},
     {Which::Main, "Frame6", {140, 60}, Check::Exactly, kCyan, "low-speed frame"},
+    {Which::Main, "Frame1", {140, 60}, Check::Exactly, kCyan, "high-speed frame"},
     {Which::Main, "Frame5", {20, 40}, Check::Exactly, kGreen, "file-size frame"},
     {Which::Main, "Frame2", {80, 64}, Check::Exactly, kLightGrey, "time frame"},
     {Which::Main, "JikanTei", {10, 10}, Check::Exactly, kLightYellow, "result"},
@@ -459,6 +477,7 @@ QRect CaptionInk(const QImage& frameAlone, const QGroupBox* frame) {
 }
 
 TEST_P(FrameCaptionTest, StandsOnTheTopLineClearOfTheLeftLineAndOfTheControls) {
+  if (!HaveIpaFonts()) GTEST_SKIP() << kNoIpaFonts;
   const FrameCase& c = GetParam();
   WhileUp(c.which, LightDesktop(), [&](QWidget* window) {
     auto* frame = window->findChild<QGroupBox*>(QString::fromUtf8(c.frame));
