@@ -10,9 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
-#include <cstring>
+#include <clocale>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "app_test_support.h"
 #include "row_name.h"
@@ -80,9 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                                                      "原因不明のエラーです。"}),
                          zopteran::testing::RowName());
 
+// The system's words in the C locale, whatever language the run's own is.
 TEST(Reasons, AnyOtherCauseInTheSystemsWords) {
-  EXPECT_EQ(SettingsFileReason({FileProblem::Other, EIO}, true),
-            QString::fromLocal8Bit(std::strerror(EIO)));
+  const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
+  ASSERT_NE(std::setlocale(LC_MESSAGES, "C"), nullptr);
+  const QString reason = SettingsFileReason({FileProblem::Other, EIO}, true);
+  std::setlocale(LC_MESSAGES, messages.c_str());
+  EXPECT_EQ(reason, "Input/output error");
 }
 
 // The notice alone, with a recorder for a message window.

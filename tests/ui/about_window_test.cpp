@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ipa_fonts.h"
 #include "row_name.h"
-#include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui_fixture.h"
 
@@ -43,10 +43,11 @@ TEST_P(AboutLabelTest, StandsWithItsTextAndFont) {
   }
   EXPECT_EQ(label->geometry(),
             TwipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
-  EXPECT_EQ(label->font().family(), PGothicFont(12).family());
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
   EXPECT_FALSE(label->font().bold());
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
+  EXPECT_EQ(label->font().family(), testing::kPGothicFamily);
 }
 
 const LabelCase kLabelCases[] = {

@@ -43,11 +43,21 @@ class DayChartTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    palette_ = QApplication::palette();
     chart_.setProfile(DesignDay());
     chart_.resize(720, 400);
   }
+  // A test that changes the application's palette hands the next one the
+  // palette it found, even when it stops half-way.
+  void TearDown() override {
+    QApplication::setPalette(palette_);
+    UiTest::TearDown();
+  }
 
   DayChart chart_;
+
+ private:
+  QPalette palette_;
 };
 
 // --- The cursor's keys ---------------------------------------------------------
@@ -151,15 +161,33 @@ QImage Shot(DayChart& chart, const QString& folder, const QString& name) {
   return image;
 }
 
+// The chart's own colours, whatever the desktop's.
+const QColor kBackground(250, 250, 246);
+const QColor kText(24, 24, 24);
+
+QColor LineColour(LineKind line) {
+  return line == LineKind::Teisoku ? QColor(0, 90, 190) : QColor(222, 100, 0);
+}
+
+struct WindowColour {
+  calc::DayWindow window;
+  QColor colour;
+};
+
+const WindowColour kWindowColours[] = {
+    {calc::DayWindow::HostYakan, QColor(150, 110, 210)},
+    {calc::DayWindow::DenwaYakan, QColor(60, 170, 150)},
+    {calc::DayWindow::DenwaShinya, QColor(70, 90, 150)},
+};
+
 void ExpectEverythingDrawn(const QImage& image) {
-  EXPECT_EQ(image.pixelColor(2, image.height() / 2), DayChart::backgroundColour());
+  EXPECT_EQ(image.pixelColor(2, image.height() / 2), kBackground);
   for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
     // Two pixels thick along at least the plot's width.
-    EXPECT_GT(CountOf(image, DayChart::lineColour(line)), 2 * 400);
+    EXPECT_GT(CountOf(image, LineColour(line)), 2 * 400);
   }
-  for (calc::DayWindow window :
-       {calc::DayWindow::HostYakan, calc::DayWindow::DenwaYakan, calc::DayWindow::DenwaShinya}) {
-    EXPECT_GT(CountOf(image, DayChart::windowColour(window)), 100);
+  for (const WindowColour& window : kWindowColours) {
+    EXPECT_GT(CountOf(image, window.colour), 100) << static_cast<int>(window.window);
   }
 }
 
@@ -170,21 +198,19 @@ TEST_F(DayChartTest, DrawsBothLinesAndTheWindows) {
 }
 
 TEST_F(DayChartTest, KeepsItsOwnColoursUnderADarkPalette) {
-  const QPalette before = QApplication::palette();
   QApplication::setPalette(testing::DarkDesktop());
   {
     DayChart chart;  // made under the dark palette
     chart.setProfile(DesignDay());
     chart.setMarkedMinute(14 * 60 + 30);
     chart.resize(720, 400);
-    EXPECT_EQ(chart.palette().color(QPalette::Window), DayChart::backgroundColour());
-    EXPECT_EQ(chart_.palette().color(QPalette::WindowText),
-              chart.palette().color(QPalette::WindowText));
+    EXPECT_EQ(chart.palette().color(QPalette::Window), kBackground);
+    EXPECT_EQ(chart.palette().color(QPalette::WindowText), kText);
     ExpectEverythingDrawn(Shot(chart, folder(), QStringLiteral("day_chart_dark")));
   }
   // Made before the change: it keeps its colours too.
   ExpectEverythingDrawn(Shot(chart_, folder(), QStringLiteral("day_chart_dark_after")));
-  QApplication::setPalette(before);
+  EXPECT_EQ(chart_.palette().color(QPalette::WindowText), kText);
 }
 
 TEST_F(DayChartTest, LeavesGapsBlank) {
@@ -198,13 +224,13 @@ TEST_F(DayChartTest, LeavesGapsBlank) {
   for (int hour : {9, 14, 18}) {
     const int x = static_cast<int>(plot.left() + hour * 60 * plot.width() / 1440);
     for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
-      EXPECT_EQ(CountOf(image, DayChart::lineColour(line),
+      EXPECT_EQ(CountOf(image, LineColour(line),
                         QRect(x, static_cast<int>(plot.top()), 1, static_cast<int>(plot.height()))),
                 0)
           << hour;
     }
   }
-  EXPECT_GT(CountOf(image, DayChart::lineColour(LineKind::Teisoku), plot.toRect()), 2 * 150);
+  EXPECT_GT(CountOf(image, LineColour(LineKind::Teisoku), plot.toRect()), 2 * 150);
 }
 
 // --- The yen axis --------------------------------------------------------------
@@ -266,7 +292,7 @@ TEST_F(DayChartTest, SaysWhyWhenNothingComputes) {
   chart.setProfile(DayProfile(inputs, {}));
   const QImage image = Shot(chart, folder(), QStringLiteral("day_chart_nothing"));
   for (LineKind line : {LineKind::Teisoku, LineKind::Kousoku}) {
-    EXPECT_EQ(CountOf(image, DayChart::lineColour(line), chart.plotRect().toRect()), 0);
+    EXPECT_EQ(CountOf(image, LineColour(line), chart.plotRect().toRect()), 0);
   }
   EXPECT_TRUE(chart.accessibleDescription().contains(
       QStringLiteral("未入力の項目があるなど、設定に誤りがあります。")));

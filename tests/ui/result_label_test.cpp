@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include "ipa_fonts.h"
 #include "result_ink.h"
 #include "ui/fonts.h"
 #include "ui_fixture.h"
@@ -42,6 +43,7 @@ class ResultLabelTest : public UiTest {
 // A text that fits is drawn pixel for pixel as a plain label draws it, up to
 // nine digits, which take the whole room.
 TEST_F(ResultLabelTest, TextThatFitsIsDrawnAsAPlainLabelDrawsIt) {
+  if (!HaveIpaFonts()) GTEST_SKIP() << kNoIpaFonts;
   for (const char* text : {"0", "82.1", "1100", "-20", "123456789"}) {
     QLabel plain;
     DressAsResult(plain);
@@ -66,6 +68,7 @@ void PrintTo(const FitCase& row, std::ostream* os) {
 class FitTest : public ResultLabelTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(FitTest, WiderTextIsDrawnSmallerThenElidedInItsMiddle) {
+  if (!HaveIpaFonts()) GTEST_SKIP() << kNoIpaFonts;
   const FitCase& row = GetParam();
   const QString text = QString::fromUtf8(row.text);
   label_.setText(text);

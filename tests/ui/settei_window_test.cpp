@@ -10,13 +10,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "ipa_fonts.h"
 #include "qt_print.h"
 #include "row_name.h"
 #include "settings/value_store.h"
-#include "ui/fonts.h"
 #include "ui_fixture.h"
 
 namespace zopteran::ui {
@@ -103,13 +104,14 @@ TEST_P(SetteiFieldTest, IsBuiltAsLaidOut) {
   EXPECT_EQ(edit->maxTypedLength(), c.maxLength);
   EXPECT_EQ(edit->selectionLength(), c.maxLength);
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
-  EXPECT_EQ(edit->font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(edit->font().pointSizeF(), 13.5);
   EXPECT_EQ(edit->font().bold(), c.bold);
   EXPECT_EQ(edit->inputMethodQuery(Qt::ImEnabled).toBool(), c.inputMethod);
   EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(edit->property("helpContext").toInt(), 10000);
   EXPECT_EQ(tariffs().*c.member, c.initial);
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
+  EXPECT_EQ(edit->font().family(), testing::kSystemFamily);
 }
 
 TEST_P(SetteiFieldTest, TypingReplacesTheSelectedTextUpToTheMaximumLength) {
@@ -214,9 +216,10 @@ TEST_F(SetteiWindowTest, IsAFixedToolWindowWithoutBoxes) {
   }
   EXPECT_EQ(window_.palette().color(QPalette::Window), QColor(128, 128, 128));
   EXPECT_TRUE(window_.autoFillBackground());
-  EXPECT_EQ(window_.font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(window_.font().pointSizeF(), 13.5);
   EXPECT_FALSE(window_.isVisible());
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
+  EXPECT_EQ(window_.font().family(), testing::kSystemFamily);
 }
 
 TEST_F(SetteiWindowTest, ShownOverItsOwnerItStaysAtItsOwnPosition) {
@@ -279,7 +282,6 @@ TEST_P(SetteiFrameTest, CarriesItsCaptionAndLabels) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->title(), QString::fromUtf8(c.caption));
   EXPECT_EQ(frame->geometry(), c.pixels);
-  EXPECT_EQ(frame->font().family(), PGothicFont(9).family());
   EXPECT_DOUBLE_EQ(frame->font().pointSizeF(), 9);
   EXPECT_EQ(frame->palette().color(QPalette::Window) == QColor(128, 128, 128), c.grey);
 
@@ -295,6 +297,8 @@ TEST_P(SetteiFrameTest, CarriesItsCaptionAndLabels) {
   }
   EXPECT_EQ(Sorted(captions), Sorted(c.captions));
   EXPECT_EQ(Sorted(blue), Sorted(c.blue));
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
+  EXPECT_EQ(frame->font().family(), testing::kPGothicFamily);
 }
 
 const std::vector<std::string> kHostCaptions = {
@@ -344,6 +348,7 @@ TEST_F(SetteiWindowTest, EveryCaptionFitsItsControl) {
 }
 
 TEST_F(SetteiWindowTest, TransferSpeedCaptionBreaksAtTheBlanksOntoTwoLines) {
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
   auto* frame = child<QGroupBox>("Frame5");
   QLabel* label = nullptr;
   for (auto* candidate : frame->findChildren<QLabel*>()) {
@@ -388,11 +393,12 @@ TEST_P(SetteiButtonTest, SitsBelowTheCommonFrameInBoldSystem) {
   EXPECT_EQ(button->parentWidget(), &window_);
   EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
   EXPECT_EQ(button->geometry(), c.pixels);
-  EXPECT_EQ(button->font().family(), SystemFont().family());
   EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 13.5);
   EXPECT_TRUE(button->font().bold());
   EXPECT_EQ(button->property("helpContext").toInt(), 10000);
   EXPECT_EQ(button->isDefault(), c.name == std::string("kakikomi"));
+  if (!testing::HaveIpaFonts()) GTEST_SKIP() << testing::kNoIpaFonts;
+  EXPECT_EQ(button->font().family(), testing::kSystemFamily);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButtons, SetteiButtonTest,
@@ -403,54 +409,55 @@ INSTANTIATE_TEST_SUITE_P(AllButtons, SetteiButtonTest,
 
 // ---- events -----------------------------------------------------------------
 
-TEST_F(SetteiWindowTest, KakikomiAsksToKeepTheEdits) {
+// What pressing each button asks of the owner, with a half-typed tariff in a
+// field. Enter presses the button that has the focus, not the default one.
+// Bringing the stored texts back after 中止 is the program's:
+// tests/app/settings_command_test.
+struct ButtonPress {
+  const char* name;
+  const char* button;
+  bool enterKey;  // Enter with the button focused, else a click
+  std::vector<std::string> calls;
+  int helpRequests;  // each for topic 1000
+  bool openAfter;
+};
+
+void PrintTo(const ButtonPress& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class SetteiButtonPressTest : public SetteiWindowTest,
+                              public ::testing::WithParamInterface<ButtonPress> {};
+
+TEST_P(SetteiButtonPressTest, AsksForWhatTheButtonDoesAndLeavesTheTextsAlone) {
+  const ButtonPress& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(showActive());
+  QSignalSpy help(&window_, &SetteiWindow::helpRequested);
   window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
-  QTest::mouseClick(child<QPushButton>("kakikomi"), Qt::LeftButton);
-  EXPECT_EQ(calls_, std::vector<std::string>{"keep 15"});
-  EXPECT_FALSE(window_.isVisible());
+  auto* button = child<QPushButton>(row.button);
+  ASSERT_NE(button, nullptr);
+  if (row.enterKey) {
+    button->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+  } else {
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(calls_, row.calls);
+  ASSERT_EQ(help.count(), row.helpRequests);
+  for (const QList<QVariant>& request : help) EXPECT_EQ(request.at(0).toInt(), 1000);
+  EXPECT_EQ(window_.isVisible(), row.openAfter);
   EXPECT_EQ(text("TeisokuHirumaRyoukin"), "15");
 }
 
-// Bringing the stored texts back is the program's: tests/app/settings_command_test.
-TEST_F(SetteiWindowTest, ModoruAsksToDropTheEdits) {
-  ASSERT_NO_FATAL_FAILURE(showActive());
-  window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
-  QTest::mouseClick(child<QPushButton>("modoru"), Qt::LeftButton);
-  EXPECT_EQ(calls_, std::vector<std::string>{"discard 15"});
-  EXPECT_FALSE(window_.isVisible());
-}
-
-TEST_F(SetteiWindowTest, HelpButtonAsksForTopic1000AndChangesNothing) {
-  ASSERT_NO_FATAL_FAILURE(showActive());
-  QSignalSpy help(&window_, &SetteiWindow::helpRequested);
-  window_.field("DenwaHirumaDai1")->setText(QStringLiteral("7"));
-  QTest::mouseClick(child<QPushButton>("Help_"), Qt::LeftButton);
-  ASSERT_EQ(help.count(), 1);
-  EXPECT_EQ(help.at(0).at(0).toInt(), 1000);
-  EXPECT_TRUE(window_.isVisible());
-  EXPECT_TRUE(calls_.empty());
-  EXPECT_EQ(text("DenwaHirumaDai1"), "7");
-}
-
-TEST_F(SetteiWindowTest, EnterOnModoruPressesModoruNotKakikomi) {
-  ASSERT_NO_FATAL_FAILURE(showActive());
-  window_.field("TeisokuHirumaRyoukin")->setText(QStringLiteral("15"));
-  child<QPushButton>("modoru")->setFocus(Qt::TabFocusReason);
-  press(Qt::Key_Return);
-  EXPECT_EQ(calls_, std::vector<std::string>{"discard 15"});
-  EXPECT_FALSE(window_.isVisible());
-}
-
-TEST_F(SetteiWindowTest, EnterOnHelpPressesHelpNotKakikomi) {
-  ASSERT_NO_FATAL_FAILURE(showActive());
-  QSignalSpy help(&window_, &SetteiWindow::helpRequested);
-  child<QPushButton>("Help_")->setFocus(Qt::TabFocusReason);
-  press(Qt::Key_Return);
-  EXPECT_EQ(help.count(), 1);
-  EXPECT_TRUE(calls_.empty());
-  EXPECT_TRUE(window_.isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Presses, SetteiButtonPressTest,
+    ::testing::Values(ButtonPress{"ClickKakikomi", "kakikomi", false, {"keep 15"}, 0, false},
+                      ButtonPress{"ClickModoru", "modoru", false, {"discard 15"}, 0, false},
+                      ButtonPress{"ClickHelp", "Help_", false, {}, 1, true},
+                      ButtonPress{"EnterOnKakikomi", "kakikomi", true, {"keep 15"}, 0, false},
+                      ButtonPress{"EnterOnModoru", "modoru", true, {"discard 15"}, 0, false},
+                      ButtonPress{"EnterOnHelp", "Help_", true, {}, 1, true}),
+    zopteran::testing::RowName());
 
 TEST_F(SetteiWindowTest, EscDoesNothingInAFieldOrOnAButton) {
   ASSERT_NO_FATAL_FAILURE(showActive());
