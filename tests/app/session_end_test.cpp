@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
+#include <QStringList>
 #include <csignal>
 #include <functional>
 #include <ostream>
@@ -13,6 +15,7 @@
 
 #include "app/session_end_report.h"
 #include "app_test_support.h"
+#include "platform/file_io.h"
 #include "row_name.h"
 
 namespace zopteran::app::testing {
@@ -44,6 +47,16 @@ const Ending kEndings[] = {
     {"Int", [] { Raise(SIGINT); }},
     {"SessionManager", SessionManagerQuit},
 };
+
+// The program's own lines of what went to standard error, without the
+// toolkit's warnings (the offscreen platform's about raising a window).
+QString ProgramsLines(const std::string& captured) {
+  QString lines;
+  for (const QString& line : QString::fromLocal8Bit(captured).split('\n')) {
+    if (line.startsWith("zopteran: ")) lines += line + '\n';
+  }
+  return lines;
+}
 
 class SessionEndTest : public AppTest {
  protected:
@@ -100,6 +113,38 @@ TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
   EXPECT_EQ(iniValue("SETTEI", "TeisokuHirumaRyoukin"), "10");
   EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "10");
   EXPECT_EQ(iniValue("RYOUKIN", "FileSize"), "4321");
+  expectHelpQuitOnce();
+}
+
+// A settings file that can no longer be read (grown beyond what a load reads)
+// cannot drop the edits: the settings window keeps them, as 中止 keeps them
+// then, and the end's save, which leaves such a file alone, is refused. Both
+// failures are told on standard error, one line each.
+TEST_P(EachEnding, KeepsTheEditsAndTheFileWhenTheFileCannotBeRead) {
+  startWatched();
+  const QByteArray oversized(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
+  ::testing::internal::CaptureStderr();
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, &settei());
+    settei().field("TeisokuHirumaRyoukin")->setText("99");
+    writeIni(oversized);
+    GetParam().send();
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  waitForTheEnd();
+  const QString told = ProgramsLines(::testing::internal::GetCapturedStderr());
+  const QStringList either = {"zopteran: 設定ファイルを読み込めませんでした: " + iniPath() +
+                                  ": ファイルサイズの上限を超えています。\n" +
+                                  "zopteran: 設定ファイルを保存できませんでした: " + iniPath() +
+                                  ": ファイルサイズの上限を超えています。\n",
+                              "zopteran: could not read the settings file: " + iniPath() +
+                                  ": the file size limit is exceeded\n" +
+                                  "zopteran: could not save the settings file: " + iniPath() +
+                                  ": the file size limit is exceeded\n"};
+  EXPECT_TRUE(either.contains(told)) << told.toStdString();
+  EXPECT_FALSE(settei().isVisible());
+  EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "99");
+  EXPECT_EQ(readIni(), oversized);
   expectHelpQuitOnce();
 }
 
@@ -180,6 +225,70 @@ TEST_F(SessionEndTest, SignalDuringTheQuitMenusFailureMessageEndsTheProgram) {
   waitForTheEnd();
   EXPECT_TRUE(boxShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// ---- the session manager's checkpoint -----------------------------------------
+
+// As Qt hands a checkpoint (or the first half of the session's end) to the
+// application: the session manager is the application's own child.
+void CommitDataRequest() {
+  auto* manager = qApp->findChild<QSessionManager*>();
+  ASSERT_NE(manager, nullptr);
+  emit qApp->commitDataRequest(*manager);
+}
+
+// What the windows hold is saved, and the program goes on.
+TEST_F(SessionEndTest, CheckpointSavesTheMainWindowsValuesAndTheProgramGoesOn) {
+  startWatched();
+  mainField("FileSize")->setText("4321");
+  ASSERT_NE(iniValue("RYOUKIN", "FileSize"), "4321");
+  CommitDataRequest();
+  EXPECT_EQ(iniValue("RYOUKIN", "FileSize"), "4321");
+  EXPECT_EQ(quits_, 0);
+  EXPECT_FALSE(app_->ended());
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(viewer_->calls.empty());
+}
+
+// While the settings window is open the file already holds what a save would
+// write (saved as the window opened): a checkpoint then writes nothing, so a
+// file changed meanwhile is left as it is.
+TEST_F(SessionEndTest, CheckpointWhileTheSettingsWindowIsOpenWritesNothing) {
+  startWatched();
+  const QByteArray meanwhile = "; changed while the settings window was open\n";
+  QByteArray afterCheckpoint;
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, &settei());
+    settei().field("TeisokuHirumaRyoukin")->setText("99");
+    writeIni(meanwhile);
+    CommitDataRequest();
+    afterCheckpoint = readIni();
+    EXPECT_TRUE(settei().isVisible());
+    QTest::mouseClick(modal->findChild<QPushButton*>("kakikomi"), Qt::LeftButton);
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  EXPECT_EQ(afterCheckpoint, meanwhile);
+  EXPECT_EQ(quits_, 0);
+}
+
+// A failed checkpoint is told in one line on standard error; no window waits
+// for an answer (the watchdog would fail the test on one).
+TEST_F(SessionEndTest, FailedCheckpointIsToldOnStandardErrorInOneLine) {
+  startWatched();
+  ASSERT_TRUE(QFile::remove(iniPath()));
+  ASSERT_TRUE(QDir().mkdir(iniPath()));
+  ::testing::internal::CaptureStderr();
+  CommitDataRequest();
+  const QString told = ProgramsLines(::testing::internal::GetCapturedStderr());
+  const QStringList either = {
+      "zopteran: 設定ファイルを保存できませんでした: " + iniPath() +
+          ": 通常のファイルではありません。\n",
+      "zopteran: could not save the settings file: " + iniPath() + ": not a regular file\n"};
+  EXPECT_TRUE(either.contains(told)) << told.toStdString();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+  EXPECT_EQ(quits_, 0);
+  EXPECT_FALSE(app_->ended());
 }
 
 // The lines themselves, in both languages of the terminal.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "desktop_palettes.h"
@@ -55,10 +56,20 @@ class DayViewWindowTest : public UiTest {
 
   QPointer<DayViewWindow> view_ = new DayViewWindow;
 
+  // A test that changes the application's palette hands the next one the
+  // palette it found, even when it stops half-way.
+  void SetUp() override {
+    UiTest::SetUp();
+    palette_ = QApplication::palette();
+  }
   void TearDown() override {
     delete view_;
+    QApplication::setPalette(palette_);
     UiTest::TearDown();
   }
+
+ private:
+  QPalette palette_;
 };
 
 // --- The cursor's readout, from the keys the window gets -------------------------
@@ -158,6 +169,70 @@ TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteC
   EXPECT_FALSE(label("DayFailure")->isVisible());
 }
 
+// A typed time that is no minute of the day marks nothing: each line names
+// its cheapest starts alone, and the cursor starts at midnight.
+struct UnmarkedCase {
+  const char* name;
+  const char* hour;
+  const char* minute;
+};
+
+void PrintTo(const UnmarkedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayViewUnmarkedTest : public DayViewWindowTest,
+                            public ::testing::WithParamInterface<UnmarkedCase> {};
+
+TEST_P(DayViewUnmarkedTest, NamesTheCheapestStartsWithoutASaving) {
+  CalcInputs inputs = At1430();
+  inputs.DefTimeJi = GetParam().hour;
+  inputs.DefTimeFun = GetParam().minute;
+  open(inputs);
+  EXPECT_EQ(view_->chart()->markedMinute(), std::nullopt);
+  EXPECT_EQ(view_->chart()->cursorMinute(), 0);
+  EXPECT_EQ(text("CheapestTei"), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円"));
+  EXPECT_EQ(text("CheapestKou"), QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円"));
+  EXPECT_EQ(
+      text("DayReadout"),
+      QStringLiteral("00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"));
+  EXPECT_TRUE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DayViewUnmarkedTest,
+                         ::testing::Values(UnmarkedCase{"TwentyFourHundred", "24", "00"},
+                                           UnmarkedCase{"Letters", "ab", "cd"},
+                                           UnmarkedCase{"BetweenTwoMinutes", "14", "30.5"}),
+                         zopteran::testing::RowName());
+
+// The high-speed line on 第二, whose call unit is no time in any phone band,
+// fails at every minute while the low-speed one computes at each: no run of
+// the day gets to its end, as no time typed in the main window does, and the
+// window says why instead of drawing half a day.
+TEST_F(DayViewWindowTest, ALineThatNeverComputesGivesTheFailuresMessage) {
+  CalcInputs inputs = At1430();
+  inputs.KousokuTelOption0 = false;
+  TariffSettings tariffs;
+  tariffs.DenwaHirumaDai2 = "0";
+  tariffs.DenwaYakanDai2 = "0";
+  tariffs.DenwaShinyaDai2 = "0";
+  open(inputs, tariffs);
+  ASSERT_NE(view_->profile(), nullptr);
+  ASSERT_TRUE(view_->profile()->cheapest(calc::LineKind::Teisoku).has_value());
+  EXPECT_EQ(view_->profile()->cheapest(calc::LineKind::Teisoku)->text, "866");
+  EXPECT_FALSE(view_->profile()->cheapest(calc::LineKind::Kousoku).has_value());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(label("DayFailure")->isVisible());
+  EXPECT_EQ(text("DayFailure"),
+            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_FALSE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("CheapestTei")->isVisible());
+  EXPECT_FALSE(label("CheapestKou")->isVisible());
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+}
+
 TEST_F(DayViewWindowTest, ScreenReadersReadTheLabelsAsTheyStand) {
   open();
   for (const char* name : {"DayReadout", "CheapestTei", "CheapestKou"}) {
@@ -183,23 +258,18 @@ TEST_F(DayViewWindowTest, CarriesItsOwnHelpTopic) {
 }
 
 TEST_F(DayViewWindowTest, KeepsItsOwnColoursUnderADarkPalette) {
-  const QPalette before = QApplication::palette();
   QApplication::setPalette(testing::DarkDesktop());
-  {
-    DayViewWindow view;  // made under the dark palette
-    view.showDay(At1430(), {});
-    for (QWidget* part : std::initializer_list<QWidget*>{
-             &view, view.findChild<QLabel*>("DayReadout"), view.findChild<QLabel*>("CheapestTei"),
-             view.findChild<QLabel*>("DayGaps"), view.findChild<QLabel*>("DayFailure")}) {
-      ASSERT_NE(part, nullptr);
-      EXPECT_EQ(part->palette().color(QPalette::Window), DayChart::backgroundColour())
-          << part->objectName().toStdString();
-      EXPECT_EQ(part->palette().color(QPalette::WindowText),
-                view.chart()->palette().color(QPalette::WindowText))
-          << part->objectName().toStdString();
-    }
+  DayViewWindow view;  // made under the dark palette
+  view.showDay(At1430(), {});
+  for (QWidget* part : std::initializer_list<QWidget*>{
+           &view, view.findChild<QLabel*>("DayReadout"), view.findChild<QLabel*>("CheapestTei"),
+           view.findChild<QLabel*>("DayGaps"), view.findChild<QLabel*>("DayFailure")}) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->palette().color(QPalette::Window), QColor(250, 250, 246))
+        << part->objectName().toStdString();
+    EXPECT_EQ(part->palette().color(QPalette::WindowText), QColor(24, 24, 24))
+        << part->objectName().toStdString();
   }
-  QApplication::setPalette(before);
 }
 
 // --- The hourly table on the clipboard ---------------------------------------------
