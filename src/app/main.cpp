@@ -5,10 +5,14 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/one_copy.h"
+#include "app/session_end_report.h"
 #include "platform/folders.h"
 #include "platform/help_viewer.h"
 #include "platform/program_path.h"
 #include "ui/application_setup.h"
+#include "ui/bring_to_front.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -39,6 +43,25 @@ int main(int argc, char** argv) {
   zopteran::platform::HelpBrowserViewer helpViewer;
   zopteran::app::Application application(zopteran::platform::ProgramFolder(),
                                          zopteran::platform::UserConfigFolder(), helpViewer);
+  // One copy per settings file, decided before the file is read: the file a
+  // save writes is the one two copies would overwrite each other in. A later
+  // copy brings the running one to the front and ends.
+  const QString settingsFile = QString::fromStdString(application.location().savePath());
+  zopteran::app::OneCopy oneCopy(zopteran::app::RuntimeFolder(), settingsFile);
+  switch (oneCopy.claim()) {
+    case zopteran::app::OneCopy::Claim::HandedOver:
+      return 0;
+    case zopteran::app::OneCopy::Claim::NoAnswer:
+      zopteran::app::TellOnStandardError(
+          zopteran::app::NoAnswerLine(settingsFile, zopteran::app::TerminalLanguageOfLocale()));
+      return 1;
+    case zopteran::app::OneCopy::Claim::Running:
+    case zopteran::app::OneCopy::Claim::Unguarded:
+      break;
+  }
+  QObject::connect(&oneCopy, &zopteran::app::OneCopy::frontRequested, &application,
+                   [&application] { zopteran::ui::BringToFront(application.mainWindow()); });
+
   // Before the start-up, whose first message may already wait for an answer:
   // a shutdown of the system or a closed terminal ends the program through
   // its own shutdown, settings saved.

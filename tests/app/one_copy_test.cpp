@@ -1,0 +1,201 @@
+#include "app/one_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "row_name.h"
+
+namespace zopteran::app {
+namespace {
+
+using Claim = OneCopy::Claim;
+using namespace std::chrono_literals;
+
+// A runtime folder and a program folder of their own for each test.
+class OneCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    ASSERT_TRUE(QDir(temp_.path()).mkpath("runtime"));
+    ASSERT_TRUE(QDir(temp_.path()).mkpath("program"));
+    ASSERT_TRUE(QDir(temp_.path()).mkpath("other"));
+  }
+
+  QString runtime() const { return temp_.filePath("runtime"); }
+  QString settingsFile() const { return temp_.filePath("program/ZOPTERAN.INI"); }
+  QString otherSettingsFile() const { return temp_.filePath("other/ZOPTERAN.INI"); }
+  QString path(const QString& name) const { return temp_.filePath(name); }
+
+  // The claim of a second copy, made on a thread of its own while this one
+  // serves the first copy's socket, as two processes would run.
+  Claim claimElsewhere(const QString& settings, std::chrono::milliseconds within = 10s) {
+    Claim claim = Claim::Unguarded;
+    const QString folder = runtime();
+    std::unique_ptr<QThread> thread(QThread::create([&claim, folder, settings, within] {
+      OneCopy second(folder, settings);
+      claim = second.claim(within);
+    }));
+    thread->start();
+    EXPECT_TRUE(QTest::qWaitFor([&thread] { return thread->isFinished(); }, 20000));
+    thread->wait();
+    return claim;
+  }
+
+ private:
+  QTemporaryDir temp_;
+};
+
+TEST_F(OneCopyTest, FirstCopyRunsWithItsLockAndSocketInTheRuntimeFolder) {
+  OneCopy first(runtime(), settingsFile());
+  EXPECT_EQ(first.claim(), Claim::Running);
+
+  const QString name = CopyName(settingsFile());
+  EXPECT_EQ(first.lockPath(), QDir(runtime()).filePath(name + ".lock"));
+  EXPECT_EQ(first.socketPath(), QDir(runtime()).filePath(name + ".socket"));
+  EXPECT_TRUE(QFile::exists(first.lockPath()));
+  EXPECT_TRUE(QFile::exists(first.socketPath()));
+  // Nothing beside the settings file, which the claim never touches.
+  EXPECT_TRUE(
+      QDir(path("program")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+}
+
+TEST_F(OneCopyTest, SecondCopyOfTheSameFileBringsTheFirstToTheFront) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+
+  EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
+  EXPECT_EQ(front.count(), 1);
+  // Asked again, it answers again.
+  EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
+  EXPECT_EQ(front.count(), 2);
+}
+
+TEST_F(OneCopyTest, CopiesOfDifferentFilesRunSideBySide) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+  OneCopy other(runtime(), otherSettingsFile());
+
+  EXPECT_EQ(other.claim(), Claim::Running);
+  EXPECT_NE(other.lockPath(), first.lockPath());
+  EXPECT_EQ(front.count(), 0);
+}
+
+TEST_F(OneCopyTest, EndedCopyLetsTheNextRun) {
+  auto first = std::make_unique<OneCopy>(runtime(), settingsFile());
+  ASSERT_EQ(first->claim(), Claim::Running);
+  first.reset();
+
+  OneCopy next(runtime(), settingsFile());
+  EXPECT_EQ(next.claim(), Claim::Running);
+}
+
+TEST_F(OneCopyTest, HolderThatDoesNotAnswerKeepsTheSecondCopyFromRunning) {
+  // A live process holds the lock but has no socket (this one, through a
+  // lock of its own): the second copy gives up after its wait.
+  OneCopy probe(runtime(), settingsFile());
+  QLockFile holder(probe.lockPath());
+  ASSERT_TRUE(holder.tryLock(0ms));
+
+  EXPECT_EQ(OneCopy(runtime(), settingsFile()).claim(200ms), Claim::NoAnswer);
+}
+
+TEST_F(OneCopyTest, NoRuntimeFolderLeavesTheCopyUnguarded) {
+  OneCopy copy(QString(), settingsFile());
+  EXPECT_EQ(copy.claim(), Claim::Unguarded);
+  EXPECT_TRUE(copy.lockPath().isEmpty());
+}
+
+// The holder in a process of its own, as the real program holds it.
+class HolderProcess {
+ public:
+  HolderProcess(const QString& runtime, const QString& settings) {
+    process_.start(QStringLiteral(ONE_COPY_HOLDER), {runtime, settings});
+  }
+  ~HolderProcess() {
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
+  // The next line the holder prints, waiting up to 10 s for it.
+  QByteArray nextLine() {
+    while (!process_.canReadLine()) {
+      if (!process_.waitForReadyRead(10000)) return {};
+    }
+    return process_.readLine().trimmed();
+  }
+  bool killAndWait() {
+    process_.kill();
+    return process_.waitForFinished(10000);
+  }
+
+ private:
+  QProcess process_;
+};
+
+TEST_F(OneCopyTest, CopyInAnotherProcessIsAskedToTheFront) {
+  HolderProcess holder(runtime(), settingsFile());
+  ASSERT_EQ(holder.nextLine(), "running");
+
+  EXPECT_EQ(OneCopy(runtime(), settingsFile()).claim(), Claim::HandedOver);
+  EXPECT_EQ(holder.nextLine(), "front");
+}
+
+TEST_F(OneCopyTest, LockOfAKilledCopyIsTakenOverAtOnce) {
+  HolderProcess holder(runtime(), settingsFile());
+  ASSERT_EQ(holder.nextLine(), "running");
+  ASSERT_TRUE(holder.killAndWait());
+  OneCopy next(runtime(), settingsFile());
+  ASSERT_TRUE(QFile::exists(next.lockPath())) << "the killed copy left no lock to take over";
+  ASSERT_TRUE(QFile::exists(next.socketPath()));
+
+  // A lock taken for a live one would leave the copy waiting for an answer
+  // that never comes; the claim's wait is kept short so that shows.
+  EXPECT_EQ(next.claim(1s), Claim::Running);
+  // And it listens where the killed copy did.
+  EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
+}
+
+// Spellings of one settings file: each names the same lock as the plain path.
+struct Spelling {
+  const char* name;
+  const char* path;  // below the test's folder
+};
+
+class OneCopySpellingTest : public OneCopyTest, public ::testing::WithParamInterface<Spelling> {};
+
+TEST_P(OneCopySpellingTest, NamesTheSameLock) {
+  ASSERT_TRUE(QFile::link(path("program"), path("link")));
+  EXPECT_EQ(CopyName(path(QString::fromUtf8(GetParam().path))), CopyName(settingsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, OneCopySpellingTest,
+                         ::testing::Values(Spelling{"plain", "program/ZOPTERAN.INI"},
+                                           Spelling{"dot_dot", "other/../program/ZOPTERAN.INI"},
+                                           Spelling{"dot", "program/./ZOPTERAN.INI"},
+                                           Spelling{"doubled_separator", "program//ZOPTERAN.INI"},
+                                           Spelling{"linked_folder", "link/ZOPTERAN.INI"}),
+                         testing::RowName());
+
+TEST_F(OneCopyTest, ExistingAndMissingFilesNameTheirLockAlike) {
+  // The first start creates the file; the copy after it must find the same lock.
+  const QString before = CopyName(settingsFile());
+  QFile file(settingsFile());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(CopyName(settingsFile()), before);
+  EXPECT_NE(CopyName(otherSettingsFile()), before);
+  EXPECT_NE(CopyName(path("program/zopteran.ini")), before);
+}
+
+}  // namespace
+}  // namespace zopteran::app

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# One copy per settings file, under a real window manager (openbox): a second
+# start in the same folder brings the running copy's main window to the front
+# and ends with status 0 without touching the settings file; a copy in
+# another folder runs beside it; a copy killed with SIGKILL leaves a lock the
+# next start takes over at once.
+source "$(dirname "$0")/e2e_lib.sh"
+command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+
+make_program_folder
+ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
+[[ -n "${XDG_RUNTIME_DIR:-}" && -d "$XDG_RUNTIME_DIR" ]] || fail "no private runtime folder"
+other_folder=$(mktemp -d)
+wm_home=$(mktemp -d)
+other_pid=""
+wm_pid=""
+script_cleanup() {
+  local pid
+  for pid in "$other_pid" "$wm_pid"; do
+    [[ -n "$pid" ]] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$other_folder" "$wm_home"
+}
+
+# openbox keeps its cache and configuration in the temporary home.
+HOME="$wm_home" XDG_CACHE_HOME="$wm_home/cache" XDG_CONFIG_HOME="$wm_home/config" \
+  XDG_DATA_HOME="$wm_home/data" openbox --sm-disable >"$wm_home/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+retry 10 wm_running || fail "openbox did not start"
+
+# The visible main window of the process `pid`; empty while there is none.
+main_window_of() {
+  xdotool search --all --onlyvisible --pid "$1" --name '^ゾプテラン$' 2>/dev/null | head -n1 || true
+}
+wait_main_window_of() {  # pid
+  local id=""
+  wait_for_main() {
+    id=$(main_window_of "$1")
+    [[ -n "$id" ]] || { kill -0 "$1" 2>/dev/null || return 0; false; }
+  }
+  retry 20 wait_for_main "$1" || fail "no main window of process $1"
+  [[ -n "$id" ]] || fail "process $1 ended before it showed its main window"
+  echo "$id"
+}
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
+# The window manager's stacking order ends with the topmost window.
+topmost_is() {
+  local top
+  top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')
+  [[ $((top)) -eq $1 ]]
+}
+# What the settings file is: its bytes and its change time to the nanosecond.
+file_state() { echo "$(md5sum <"$ini") $(stat -c '%y %z' "$ini")"; }
+
+# Starts a second copy in the folder of copy A, which must bring A to the
+# front and end with status 0 by itself; `label` names the case.
+second_start_hands_over() {
+  local label=$1 status=0 before
+  before=$(file_state)
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb timeout 20 "$PROGRAM_FOLDER/zopteran" \
+    >"$PROGRAM_FOLDER/second.log" 2>&1 || status=$?
+  ((status == 0)) || fail "$label: the second copy ended with $status: $(cat "$PROGRAM_FOLDER/second.log")"
+  [[ ! -s "$PROGRAM_FOLDER/second.log" ]] ||
+    fail "$label: the second copy said: $(cat "$PROGRAM_FOLDER/second.log")"
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$label: the running copy ended"
+  [[ "$(file_state)" == "$before" ]] || fail "$label: the second copy touched the settings file"
+  retry 5 state_is "$main" Normal || fail "$label: the running copy's window is not restored"
+  retry 5 active_is "$main" ||
+    fail "$label: the active window is $(xdotool getactivewindow 2>&1), not the running copy's $main"
+  retry 5 topmost_is "$main" || fail "$label: the running copy's window is not on top"
+}
+
+# Copy A, the active window once the window manager has it.
+start_program
+main=$(wait_main_window_of "$PROGRAM_PID")
+retry 5 active_is "$main" || fail "copy A never became the active window"
+[[ -f "$ini" ]] || fail "no settings file after start-up"
+
+# Its lock and socket lie in the runtime folder, not beside the program.
+locks=("$XDG_RUNTIME_DIR"/zopteran-*.lock)
+[[ ${#locks[@]} -eq 1 && -f "${locks[0]}" ]] || fail "no lock in the runtime folder: $(ls -a "$XDG_RUNTIME_DIR")"
+[[ -S "${locks[0]%.lock}.socket" ]] || fail "no socket beside the lock: $(ls -a "$XDG_RUNTIME_DIR")"
+stray=$(find "$PROGRAM_FOLDER" -maxdepth 1 \( -name '*.lock' -o -type s \) | head -n1)
+[[ -z "$stray" ]] || fail "a lock or socket in the program folder: $stray"
+
+# A copy that has run for an hour holds its lock as firmly as a new one.
+touch -d '1 hour ago' "${locks[0]}"
+
+# Minimised, then started again in the same folder.
+xdotool windowminimize --sync "$main"
+retry 5 state_is "$main" Iconic || fail "copy A could not be minimised"
+second_start_hands_over "minimised"
+
+# A copy in another folder, with a settings file of its own, runs beside A
+# and covers it; a second start in A's folder brings A back over it.
+cp "$ZOPTERAN_BIN" "$other_folder/zopteran"
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$other_folder/config" \
+  "$other_folder/zopteran" >"$other_folder/stdout.log" 2>&1 &
+other_pid=$!
+other_main=$(wait_main_window_of "$other_pid")
+retry 5 active_is "$other_main" || fail "the copy in another folder did not come to the front"
+[[ -f "$other_folder/ZOPTERAN.INI" ]] || fail "the copy in another folder has no settings file"
+[[ $(find "$XDG_RUNTIME_DIR" -name 'zopteran-*.lock' | wc -l) -eq 2 ]] ||
+  fail "two settings files, not two locks: $(ls -a "$XDG_RUNTIME_DIR")"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "copy A ended when another folder's copy started"
+second_start_hands_over "covered"
+kill -0 "$other_pid" 2>/dev/null || fail "the copy in another folder ended"
+
+# Killed, so its lock and socket stay behind: the next start takes them over
+# and runs (a copy that took the lock for live would wait for an answer and
+# end with status 1 instead).
+kill -KILL "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+[[ -f "${locks[0]}" ]] || fail "the killed copy's lock is gone; nothing is taken over"
+start_program
+main=$(wait_main_window_of "$PROGRAM_PID")
+[[ -S "${locks[0]%.lock}.socket" ]] || fail "the new copy does not listen"
+second_start_hands_over "after a killed copy"
+
+# Each copy ends through its own shutdown (SIGTERM, as the session's end
+# sends it), and the lock goes with the copy that held it.
+kill -TERM "$PROGRAM_PID"
+wait_exit
+((PROGRAM_STATUS == 0)) || fail "copy A ended with $PROGRAM_STATUS"
+[[ ! -e "${locks[0]}" ]] || fail "the lock outlived the copy that held it"
+status=0
+kill -TERM "$other_pid"
+wait "$other_pid" || status=$?
+other_pid=""
+((status == 0)) || fail "the copy in another folder ended with $status"
+echo "one copy: ok"
