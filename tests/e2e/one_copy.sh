@@ -11,7 +11,6 @@ make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 [[ -n "${XDG_RUNTIME_DIR:-}" && -d "$XDG_RUNTIME_DIR" ]] || fail "no private runtime folder"
 other_folder=$(mktemp -d)
-wm_home=$(mktemp -d)
 other_pid=""
 wm_pid=""
 script_cleanup() {
@@ -21,12 +20,10 @@ script_cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  rm -rf "$other_folder" "$wm_home"
+  rm -rf "$other_folder"
 }
 
-# openbox keeps its cache and configuration in the temporary home.
-HOME="$wm_home" XDG_CACHE_HOME="$wm_home/cache" XDG_CONFIG_HOME="$wm_home/config" \
-  XDG_DATA_HOME="$wm_home/data" openbox --sm-disable >"$wm_home/openbox.log" 2>&1 &
+openbox --sm-disable >"$other_folder/openbox.log" 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 retry 10 wm_running || fail "openbox did not start"
