@@ -1,32 +1,28 @@
 #!/usr/bin/env bash
-# One copy per settings file, under a real window manager (openbox): a second
-# start in the same folder brings the running copy's main window to the front
-# and ends with status 0 without touching the settings file; a copy in
-# another folder runs beside it; a copy killed with SIGKILL leaves a lock the
-# next start takes over at once.
+# One copy per settings file, under a real window manager: a second start in
+# the same folder brings the running copy's main window to the front and ends
+# with status 0 without touching the settings file; a copy in another folder
+# runs beside it; a copy killed with SIGKILL leaves a lock the next start
+# takes over at once.
+# Usage: one_copy.sh openbox|xfwm4|metacity
 source "$(dirname "$0")/e2e_lib.sh"
-command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+source "$(dirname "$0")/window_manager.sh"
+wm=${1:?which window manager}
 
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 [[ -n "${XDG_RUNTIME_DIR:-}" && -d "$XDG_RUNTIME_DIR" ]] || fail "no private runtime folder"
 other_folder=$(mktemp -d)
 other_pid=""
-wm_pid=""
 script_cleanup() {
-  local pid
-  for pid in "$other_pid" "$wm_pid"; do
-    [[ -n "$pid" ]] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [[ -n "$other_pid" ]]; then
+    kill "$other_pid" 2>/dev/null || true
+    wait "$other_pid" 2>/dev/null || true
+  fi
+  stop_window_manager
   rm -rf "$other_folder"
 }
-
-openbox --sm-disable >"$other_folder/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-retry 10 wm_running || fail "openbox did not start"
+start_window_manager "$wm"
 
 # The visible main window of the process `pid`; empty while there is none.
 main_window_of() {
