@@ -139,7 +139,7 @@ program_windows() {
 wait_new_window() {  # before
   local before=$1 id
   wait_new_window_once() {
-    id=$(comm -13 <(printf '%s\n' "$before") <(program_windows) | head -n1)
+    id=$(comm -13 <(printf '%s\n' "$before") <(program_windows) | sed -n 1p)
     [[ -n "$id" ]]
   }
   retry 10 wait_new_window_once || fail "no new window of the program showed"
@@ -148,7 +148,7 @@ wait_new_window() {  # before
 
 # Waits until the window with this id no longer shows.
 wait_unmapped() {  # id
-  window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+  window_unmapped() { ! grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$1" 2>/dev/null)"; }
   retry 10 window_unmapped "$1" || fail "window $1 still shows"
 }
 
