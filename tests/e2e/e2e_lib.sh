@@ -316,3 +316,18 @@ quit_installed_program() {
   [[ "$(ls -la --time-style=full-iso "$folder")" == "$before" ]] ||
     fail "the program folder changed: $(ls -la "$folder")"
 }
+
+# 結果をコピー from the focused control's menu (Shift+F10, then its access key
+# K) with no message up; returns once the clipboard holds the results with
+# `line` among them (xclip), or fails the script.
+copy_results_expect() {  # line
+  local before
+  clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }
+  window_gone "ゾプテランのエラーメッセージ" || fail "a message is up"
+  before=$(program_windows)
+  xdotool key shift+F10
+  wait_new_window "$before" >/dev/null
+  xdotool key k
+  retry 5 clipboard_holds "$1" ||
+    fail "the copied results are: $(xclip -o -selection clipboard 2>/dev/null || true)"
+}
