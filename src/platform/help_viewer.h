@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class QTextBrowser;
+class QUrl;
 class QWidget;
 
 namespace zopteran::platform {
@@ -25,10 +27,16 @@ class HelpViewer {
 
 // Our own help window: an HTML help file with one anchor per topic number
 // (<a name="1000">), shown in a separate top-level window that stays usable
-// while any modal window of the program is up. Only links to topics of the
-// same file are followed; nothing outside the file is ever opened.
+// while any modal window of the program is up, with what help windows have:
+// 目次 (the contents), 戻る and 進む through the topics seen (Alt+Left,
+// Alt+Right, Backspace), 検索 in the topic shown (Ctrl+F, Enter for the next
+// hit), and Esc to close. Links to topics of the same file are followed in
+// the window; a web link (http, https) is handed to the desktop's browser;
+// nothing else is ever opened.
 class HelpBrowserViewer : public HelpViewer {
  public:
+  using ExternalOpener = std::function<void(const QUrl&)>;
+
   HelpBrowserViewer();
   ~HelpBrowserViewer() override;
   HelpBrowserViewer(const HelpBrowserViewer&) = delete;
@@ -42,10 +50,13 @@ class HelpBrowserViewer : public HelpViewer {
   QTextBrowser* browser() const;
   // The owner named by the latest call.
   QWidget* owner() const { return owner_; }
+  // What a web link is handed to (the desktop's browser unless replaced).
+  void setExternalOpener(ExternalOpener opener);
 
  private:
   class Window;
 
+  ExternalOpener opener_;
   std::unique_ptr<Window> window_;
   QPointer<QWidget> owner_;
 };

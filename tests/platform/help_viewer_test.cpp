@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -14,7 +19,12 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
+#include <vector>
 
+#include "platform/help_placement.h"
+#include "platform/readable_link.h"
+#include "row_name.h"
 #include "ui_fixture.h"
 
 namespace zopteran::platform {
@@ -38,6 +48,25 @@ QString TopicAtTop(QTextBrowser* browser) {
     }
   }
   return {};
+}
+
+// Where the block of the anchor `name` begins.
+int AnchorPosition(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorNames().contains(name)) return block.position();
+    }
+  }
+  ADD_FAILURE() << "no anchor " << name.toStdString();
+  return -1;
+}
+
+// Types `text` into `widget` as key events with their characters, as an
+// input method commits them (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
 }
 
 // Clicks the first link whose target is `href`, through the window system
@@ -73,7 +102,8 @@ class HelpViewerTest : public UiTest {
     QFile out(file_);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QStringLiteral("<html><body>"
-                             "<h2><a name=\"1000\">全体</a></h2><p>概要。</p>"
+                             "<h2><a name=\"1000\">全体</a></h2><p>概要。料金の話。</p>"
+                             "<h3><a name=\"contents\">目次</a></h3>"
                              "<p><a href=\"#4000\">内部</a></p>"
                              "<p><a href=\"http://example.com/#4000\">ウェブ</a></p>"
                              "<p><a href=\"https://example.com/#4000\">暗号ウェブ</a></p>"
@@ -83,20 +113,30 @@ class HelpViewerTest : public UiTest {
                              "<p><a href=\"mailto:someone@example.com\">メール</a></p>"
                              "<p><a href=\"/bin/sh\">プログラム</a></p>"
                              "<h2><a name=\"4000\">メイン</a></h2><p>メインの説明。</p>"
+                             "<p>料金と時間。</p><p>もう一つの料金。</p>"
                              "<p><a href=\"#10000\">設定へ</a></p>"
-                             "<h2><a name=\"10000\">設定</a></h2><p>設定の説明。</p>"
+                             "<h2><a name=\"10000\">設定</a></h2><p>設定の説明と料金。</p>"
                              "</body></html>")
                   .toUtf8());
   }
 
   void open(quint32 context, const QString& file) {
+    viewer_.setExternalOpener([this](const QUrl& url) { handedOn_.push_back(url); });
     viewer_.call(&owner_, file, HelpCommand::Context, context);
   }
   void open(quint32 context) { open(context, file_); }
 
+  template <typename T>
+  T* part(const char* name) const {
+    T* found = viewer_.window()->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
   QWidget owner_;
   QString file_;
   HelpBrowserViewer viewer_;
+  std::vector<QUrl> handedOn_;  // web links given to the desktop's browser
 };
 
 TEST_F(HelpViewerTest, OpensASeparateNonModalWindowWithItsOwnTitle) {
@@ -161,25 +201,42 @@ TEST_F(HelpViewerTest, FollowsALinkToAnotherTopicOfTheFile) {
   EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("10000"));
 }
 
-class HelpViewerOutsideLinkTest : public HelpViewerTest,
-                                  public ::testing::WithParamInterface<const char*> {};
+struct OutsideLink {
+  const char* name;
+  const char* href;
+  bool webPage;  // handed to the desktop's browser
+};
 
-TEST_P(HelpViewerOutsideLinkTest, IsNotFollowed) {
+class HelpViewerOutsideLinkTest : public HelpViewerTest,
+                                  public ::testing::WithParamInterface<OutsideLink> {};
+
+TEST_P(HelpViewerOutsideLinkTest, IsNotFollowedInTheViewerAndOnlyAWebPageIsHandedOn) {
   open(1000);
   QTextBrowser* browser = viewer_.browser();
   const QString before = browser->toPlainText();
-  ClickLink(browser, QString::fromUtf8(GetParam()));
+  ClickLink(browser, QString::fromUtf8(GetParam().href));
   EXPECT_EQ(browser->toPlainText(), before);
   EXPECT_TRUE(browser->source().isEmpty());
   EXPECT_EQ(TopicAtTop(browser), QStringLiteral("1000"));
   EXPECT_TRUE(viewer_.window()->isVisible());
+  if (GetParam().webPage) {
+    ASSERT_EQ(handedOn_.size(), 1u);
+    EXPECT_EQ(handedOn_.front(), QUrl(QString::fromUtf8(GetParam().href)));
+  } else {
+    EXPECT_TRUE(handedOn_.empty());
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, HelpViewerOutsideLinkTest,
-                         ::testing::Values("http://example.com/#4000", "https://example.com/#4000",
-                                           "file:///etc/hostname#4000", "OTHER.HLP#4000",
-                                           "ZOPTERAN.HLP#4000", "mailto:someone@example.com",
-                                           "/bin/sh"));
+INSTANTIATE_TEST_SUITE_P(
+    Links, HelpViewerOutsideLinkTest,
+    ::testing::Values(OutsideLink{"Http", "http://example.com/#4000", true},
+                      OutsideLink{"Https", "https://example.com/#4000", true},
+                      OutsideLink{"LocalFile", "file:///etc/hostname#4000", false},
+                      OutsideLink{"OtherHelpFile", "OTHER.HLP#4000", false},
+                      OutsideLink{"ThisFileByName", "ZOPTERAN.HLP#4000", false},
+                      OutsideLink{"Mail", "mailto:someone@example.com", false},
+                      OutsideLink{"Program", "/bin/sh", false}),
+    zopteran::testing::RowName());
 
 class HelpViewerUnreadableFileTest : public HelpViewerTest,
                                      public ::testing::WithParamInterface<const char*> {};
@@ -256,6 +313,314 @@ TEST_F(HelpViewerTest, AClickOnABlockedWindowIsDropped) {
   EXPECT_EQ(clicked, 1);
 }
 
+// ---- contents, back and forward ----
+
+TEST_F(HelpViewerTest, ContentsShowsTheContentsTopic) {
+  open(10000);
+  part<QAction>("HelpContents")->trigger();
+  EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("contents"));
+}
+
+// How the user goes back: a key in the text, or the 戻る button.
+struct BackWay {
+  const char* name;
+  std::function<void(QWidget* window, QTextBrowser* text)> back;
+  std::function<void(QWidget* window)> forward;
+};
+
+void PrintTo(const BackWay& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class HelpViewerBackTest : public HelpViewerTest, public ::testing::WithParamInterface<BackWay> {};
+
+TEST_P(HelpViewerBackTest, ReturnsToTheTopicBeforeALinkAndForwardAgain) {
+  open(1000);
+  QWidget* window = viewer_.window();
+  QTextBrowser* text = viewer_.browser();
+  text->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_FALSE(part<QAction>("HelpBack")->isEnabled());
+  ClickLink(text, QStringLiteral("#4000"));
+  ClickLink(text, QStringLiteral("#10000"));
+  ASSERT_EQ(TopicAtTop(text), QStringLiteral("10000"));
+  EXPECT_TRUE(part<QAction>("HelpBack")->isEnabled());
+  EXPECT_FALSE(part<QAction>("HelpForward")->isEnabled());
+
+  GetParam().back(window, text);
+  EXPECT_EQ(TopicAtTop(text), QStringLiteral("4000"));
+  GetParam().back(window, text);
+  EXPECT_EQ(TopicAtTop(text), QStringLiteral("1000"));
+  EXPECT_FALSE(part<QAction>("HelpBack")->isEnabled());
+  GetParam().back(window, text);  // nothing before the first place
+  EXPECT_EQ(TopicAtTop(text), QStringLiteral("1000"));
+
+  GetParam().forward(window);
+  EXPECT_EQ(TopicAtTop(text), QStringLiteral("4000"));
+  // A new link from here drops what lay ahead.
+  ClickLink(text, QStringLiteral("#10000"));
+  EXPECT_FALSE(part<QAction>("HelpForward")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HelpViewerBackTest,
+    ::testing::Values(
+        BackWay{"AltArrows",
+                [](QWidget* window, QTextBrowser*) {
+                  QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+                },
+                [](QWidget* window) { QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier); }},
+        BackWay{"BackspaceInTheText",
+                [](QWidget*, QTextBrowser* text) { QTest::keyClick(text, Qt::Key_Backspace); },
+                [](QWidget* window) { QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier); }},
+        BackWay{"Buttons",
+                [](QWidget* window, QTextBrowser*) {
+                  window->findChild<QAction*>(QStringLiteral("HelpBack"))->trigger();
+                },
+                [](QWidget* window) {
+                  window->findChild<QAction*>(QStringLiteral("HelpForward"))->trigger();
+                }}),
+    zopteran::testing::RowName());
+
+TEST_F(HelpViewerTest, BackReturnsToWhereTheUserHadScrolled) {
+  open(1000);
+  QTextBrowser* text = viewer_.browser();
+  QScrollBar* scroll = text->verticalScrollBar();
+  scroll->setValue(scroll->value() + 7);
+  const int scrolled = scroll->value();
+  ClickLink(text, QStringLiteral("#10000"));
+  ASSERT_NE(scroll->value(), scrolled);
+  part<QAction>("HelpBack")->trigger();
+  EXPECT_EQ(scroll->value(), scrolled);
+}
+
+TEST_F(HelpViewerTest, BackspaceInTheSearchFieldEditsIt) {
+  open(1000);
+  ClickLink(viewer_.browser(), QStringLiteral("#4000"));
+  auto* find = part<QLineEdit>("HelpFind");
+  find->setFocus();
+  TypeText(find, QStringLiteral("説明"));
+  QTest::keyClick(find, Qt::Key_Backspace);
+  EXPECT_EQ(find->text(), QStringLiteral("説"));
+  EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("4000"));
+}
+
+// Tab in the text goes to the first link in view, not to the file's first.
+TEST_F(HelpViewerTest, TabGoesToTheFirstLinkOfTheTopicShown) {
+  open(4000);
+  QTextBrowser* text = viewer_.browser();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer_.window()));
+  ASSERT_EQ(QApplication::focusWidget(), text);
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_EQ(text->textCursor().charFormat().anchorHref(), QStringLiteral("#10000"));
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(TopicAtTop(text), QStringLiteral("10000"));
+}
+
+// ---- search in the topic shown ----
+
+class HelpViewerFindTest : public HelpViewerTest {
+ protected:
+  // Ctrl+F and the word typed, as the user does.
+  void find(const QString& word) {
+    QWidget* window = viewer_.window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), part<QLineEdit>("HelpFind"));
+    TypeText(part<QLineEdit>("HelpFind"), word);
+  }
+  void next() { QTest::keyClick(part<QLineEdit>("HelpFind"), Qt::Key_Return); }
+  QTextCursor hit() const { return viewer_.browser()->textCursor(); }
+  int anchorAt(const QString& name) const {
+    return AnchorPosition(*viewer_.browser()->document(), name);
+  }
+};
+
+TEST_F(HelpViewerFindTest, FindsTheWordInTheTopicShownAndTheNextHitOnEnter) {
+  open(4000);
+  const int first = anchorAt(QStringLiteral("4000"));
+  const int last = anchorAt(QStringLiteral("10000"));
+  find(QStringLiteral("料金"));
+  ASSERT_TRUE(hit().hasSelection());
+  EXPECT_EQ(hit().selectedText(), QStringLiteral("料金"));
+  const int firstHit = hit().selectionStart();
+  EXPECT_GT(firstHit, first);
+  EXPECT_LT(firstHit, last);
+  next();
+  const int secondHit = hit().selectionStart();
+  EXPECT_GT(secondHit, firstHit);
+  EXPECT_LT(secondHit, last);
+  // After the topic's last hit, its first again: not the 料金 of the topic after it.
+  next();
+  EXPECT_EQ(hit().selectionStart(), firstHit);
+  EXPECT_TRUE(part<QLabel>("HelpFindStatus")->text().isEmpty());
+}
+
+TEST_F(HelpViewerFindTest, AWordOnlyInAnotherTopicIsNotFound) {
+  open(4000);
+  find(QStringLiteral("概要"));
+  EXPECT_FALSE(hit().hasSelection());
+  EXPECT_EQ(part<QLabel>("HelpFindStatus")->text(), QStringLiteral("見つかりません"));
+  EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("4000"));
+}
+
+// ---- Esc ----
+
+TEST_F(HelpViewerTest, EscClosesTheViewerFromTheTextAndFromTheSearchField) {
+  open(1000);
+  QWidget* window = viewer_.window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(viewer_.browser(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  open(4000);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  part<QLineEdit>("HelpFind")->setFocus();
+  QTest::keyClick(part<QLineEdit>("HelpFind"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(owner_.isVisible());
+}
+
+// ---- where it opens ----
+
+TEST_F(HelpViewerTest, OpensInsideTheOwnersScreenWhenTheOwnerIsLowOnIt) {
+  const QRect area = owner_.screen()->availableGeometry();
+  owner_.move(area.right() - 250, area.bottom() - 150);
+  open(4000);
+  const QRect frame = viewer_.window()->frameGeometry();
+  EXPECT_TRUE(area.contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+TEST_F(HelpViewerTest, OpensBesideTheOwnerWhereThereIsRoom) {
+  owner_.resize(100, 100);
+  owner_.move(owner_.screen()->availableGeometry().topLeft());
+  open(4000);
+  EXPECT_GT(viewer_.window()->frameGeometry().left(), owner_.frameGeometry().right());
+  EXPECT_FALSE(viewer_.window()->frameGeometry().intersects(owner_.frameGeometry()));
+}
+
+TEST_F(HelpViewerTest, ShownAgainAfterTheUserMovedItOffTheScreenItComesBackInside) {
+  open(4000);
+  QWidget* window = viewer_.window();
+  viewer_.call(&owner_, file_, HelpCommand::Quit, 0);
+  const QRect area = owner_.screen()->availableGeometry();
+  window->move(area.right() - 20, area.bottom() - 20);
+  open(1000);
+  EXPECT_TRUE(area.contains(window->frameGeometry()));
+}
+
+// ---- links readable ----
+
+// The colour of the first link of the page as the viewer shows it.
+QColor LinkColour(QTextBrowser* browser) {
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isAnchor() && !format.anchorHref().isEmpty()) return format.foreground().color();
+    }
+  }
+  ADD_FAILURE() << "no link";
+  return {};
+}
+
+struct PageColours {
+  const char* name;
+  QColor base;
+  QColor link;
+  bool paletteLinkKept;
+};
+
+void PrintTo(const PageColours& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class HelpViewerLinkColourTest : public HelpViewerTest,
+                                 public ::testing::WithParamInterface<PageColours> {};
+
+TEST_P(HelpViewerLinkColourTest, ReadsOnThePage) {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Base, GetParam().base);
+  palette.setColor(QPalette::Link, GetParam().link);
+  QApplication::setPalette(palette);
+  open(1000);
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  const QColor shown = LinkColour(viewer_.browser());
+  EXPECT_GE(ContrastRatio(shown, GetParam().base), 4.5) << shown.name().toStdString();
+  EXPECT_EQ(shown == GetParam().link, GetParam().paletteLinkKept) << shown.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, HelpViewerLinkColourTest,
+    ::testing::Values(
+        PageColours{"LightPage", QColor(0xff, 0xff, 0xff), QColor(0x00, 0x00, 0xff), true},
+        PageColours{"DarkPageQtBlue", QColor(0x1e, 0x1e, 0x1e), QColor(0x00, 0x00, 0xff), false},
+        PageColours{"DarkPageOwnLink", QColor(0x1e, 0x1e, 0x1e), QColor(0x6c, 0xc4, 0xff), true},
+        PageColours{"GreyPage", QColor(0x77, 0x77, 0x77), QColor(0x00, 0x00, 0xff), false},
+        PageColours{"DarkBluePage", QColor(0x00, 0x00, 0x80), QColor(0x00, 0x00, 0xff), false}),
+    zopteran::testing::RowName());
+
+struct ContrastCase {
+  const char* name;
+  QColor a;
+  QColor b;
+  double ratio;
+};
+
+void PrintTo(const ContrastCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ContrastRatioTest : public ::testing::TestWithParam<ContrastCase> {};
+
+TEST_P(ContrastRatioTest, IsWcagsRatio) {
+  EXPECT_NEAR(ContrastRatio(GetParam().a, GetParam().b), GetParam().ratio, 0.01);
+  EXPECT_NEAR(ContrastRatio(GetParam().b, GetParam().a), GetParam().ratio, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ContrastRatioTest,
+    ::testing::Values(
+        ContrastCase{"BlackOnWhite", QColor(Qt::black), QColor(Qt::white), 21.0},
+        ContrastCase{"Same", QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80), 1.0},
+        ContrastCase{"BlueOnWhite", QColor(0x00, 0x00, 0xff), QColor(Qt::white), 8.59},
+        ContrastCase{"BlueOnNearBlack", QColor(0x00, 0x00, 0xff), QColor(0x1e, 0x1e, 0x1e), 1.94},
+        ContrastCase{"GreyOnWhite", QColor(0x76, 0x76, 0x76), QColor(Qt::white), 4.54}),
+    zopteran::testing::RowName());
+
+// ---- placement rules ----
+
+struct PlaceCase {
+  const char* name;
+  QRect owner;
+  QSize size;
+  QRect expected;
+};
+
+void PrintTo(const PlaceCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideTest, OpensWhereItShould) {
+  const QRect area(0, 0, 1000, 700);
+  EXPECT_EQ(PlaceBeside(GetParam().owner, GetParam().size, area), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceBesideTest,
+    ::testing::Values(PlaceCase{"RightOfTheOwner", QRect(100, 50, 300, 200), QSize(400, 500),
+                                QRect(408, 50, 400, 500)},
+                      PlaceCase{"LeftWhereTheRightIsFull", QRect(600, 50, 300, 200),
+                                QSize(400, 500), QRect(192, 50, 400, 500)},
+                      PlaceCase{"RaisedWhenTheOwnerIsLow", QRect(100, 500, 300, 200),
+                                QSize(400, 500), QRect(408, 200, 400, 500)},
+                      PlaceCase{"CentredWhereNeitherSideHasRoom", QRect(300, 100, 400, 200),
+                                QSize(400, 500), QRect(300, 0, 400, 500)},
+                      PlaceCase{"SmallerThanAnAreaTooSmall", QRect(0, 0, 100, 100),
+                                QSize(1200, 900), QRect(0, 0, 1000, 700)}),
+    zopteran::testing::RowName());
+
 #ifdef ZOPTERAN_HELP_FILE
 // The help file the program ships: the four topics the program asks for,
 // each reached from the others.
@@ -269,8 +634,8 @@ TEST_P(ShippedHelpFileTest, ShowsTheTopic) {
 INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpFileTest,
                          ::testing::Values(1000u, 4000u, 5000u, 10000u));
 
-// Every link names a place of the file itself, and each topic is reached
-// from every other.
+// Every link names a place of the file itself or the home page, and each
+// topic is reached from every other.
 TEST_F(HelpViewerTest, ShippedHelpFileLinksItsTopicsOnlyWithinItself) {
   open(1000, QStringLiteral(ZOPTERAN_HELP_FILE));
   const QStringList topics{QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("5000"),
@@ -290,10 +655,18 @@ TEST_F(HelpViewerTest, ShippedHelpFileLinksItsTopicsOnlyWithinItself) {
       if (!href.isEmpty()) links.append({topic, href});
     }
   }
+  const QString homepage = QStringLiteral(ZOPTERAN_HOMEPAGE);
+  int homepageLinks = 0;
   for (const auto& [from, href] : links) {
+    if (href == homepage || href.startsWith(homepage + QLatin1Char('/'))) {
+      ++homepageLinks;
+      continue;
+    }
     ASSERT_TRUE(href.startsWith(QLatin1Char('#'))) << href.toStdString();
     EXPECT_TRUE(anchors.contains(href.mid(1))) << href.toStdString();
   }
+  // The about topic's home page and its Issues page.
+  EXPECT_EQ(homepageLinks, 2);
   for (const QString& to : topics) {
     for (const QString& from : topics) {
       if (from == to) continue;
@@ -302,6 +675,58 @@ TEST_F(HelpViewerTest, ShippedHelpFileLinksItsTopicsOnlyWithinItself) {
     }
   }
 }
+// 目次 leads to the contents, and the contents to the questions users ask.
+TEST_F(HelpViewerTest, ShippedContentsLeadToTheQuestions) {
+  open(10000, QStringLiteral(ZOPTERAN_HELP_FILE));
+  part<QAction>("HelpContents")->trigger();
+  ASSERT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("contents"));
+  ClickLink(viewer_.browser(), QStringLiteral("#faq"));
+  EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("faq"));
+  part<QAction>("HelpBack")->trigger();
+  EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("contents"));
+}
+
+// What looks like a fault but is how the program works, each asked and
+// answered in the questions topic.
+struct Question {
+  const char* name;
+  const char* asked;     // in the question's heading
+  const char* answered;  // in its answer
+};
+
+void PrintTo(const Question& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ShippedQuestionTest : public HelpViewerTest,
+                            public ::testing::WithParamInterface<Question> {};
+
+TEST_P(ShippedQuestionTest, IsAnswered) {
+  open(1000, QStringLiteral(ZOPTERAN_HELP_FILE));
+  const QTextDocument& document = *viewer_.browser()->document();
+  QTextCursor range(viewer_.browser()->document());
+  range.setPosition(AnchorPosition(document, QStringLiteral("faq")));
+  range.setPosition(AnchorPosition(document, QStringLiteral("about")), QTextCursor::KeepAnchor);
+  const QString topic = range.selectedText();
+  ASSERT_FALSE(topic.isEmpty());
+  const qsizetype asked = topic.indexOf(QString::fromUtf8(GetParam().asked));
+  ASSERT_GE(asked, 0) << topic.toStdString();
+  EXPECT_GT(topic.indexOf(QString::fromUtf8(GetParam().answered), asked), asked)
+      << topic.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faq, ShippedQuestionTest,
+    ::testing::Values(Question{"CtrlAInAField", "入力欄で Ctrl+A を押すと", "ショートカットです"},
+                      Question{"MessagesNameNoField", "どの欄がまちがっているのかが出ません",
+                               "欄の名前は示しません"},
+                      Question{"ResultsStayAfterAFailure", "前の計算結果が表示されたまま",
+                               "前の計算の値のまま残ります"},
+                      Question{"NegativeSizesAndLateTimes",
+                               "マイナスの容量や、23時59分より後の時刻", "負の容量も計算します"},
+                      Question{"TypedTimeUnderPresentTime",
+                               "時と分の欄に入力した時刻が使われません", "時と分の欄は使いません"}),
+    zopteran::testing::RowName());
 #endif
 
 }  // namespace
