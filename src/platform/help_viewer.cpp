@@ -107,8 +107,8 @@ QTextBlock AnchorBlock(const QTextDocument& document, const QString& name) {
 }
 
 // The positions [first, last) of the topic that holds `position`: from its
-// <h2> heading to the next. Text before the first heading belongs to the
-// first topic.
+// <h2> heading to the next. Text before the first heading is a topic of
+// its own.
 std::pair<int, int> TopicAround(const QTextDocument& document, int position) {
   int first = 0;
   int last = document.characterCount();
