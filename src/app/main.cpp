@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/help_viewer.h"
 #include "platform/program_path.h"
+#include "platform/startup_notice.h"
 #include "ui/application_setup.h"
 #include "ui/bring_to_front.h"
 #include "ui/main_window.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     return commandLine.exitCode;
   }
 
+  // Qt's window system takes the launch's id out of the environment as it
+  // connects; a start that hands over ends that launch itself.
+  const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
   QApplication qtApp(argc, argv);
   zopteran::ui::SetUpApplication();
 
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   zopteran::app::OneCopy oneCopy(zopteran::app::RuntimeFolder(), settingsFile);
   switch (oneCopy.claim()) {
     case zopteran::app::OneCopy::Claim::HandedOver:
+      zopteran::platform::EndStartupNotice(startupId.toStdString());
       return 0;
     case zopteran::app::OneCopy::Claim::NoAnswer:
       zopteran::app::TellOnStandardError(

@@ -51,11 +51,28 @@ file_state() { echo "$(md5sum <"$ini") $(stat -c '%y %z' "$ini")"; }
 
 # Starts a second copy in the folder of copy A, which must bring A to the
 # front and end with status 0 by itself; `label` names the case.
+# Whether xev hears the root window yet: a property of the test's own set
+# there shows up in its log once it does.
+root_listened() {
+  xprop -root -f _ZOPTERAN_E2E_PROBE 8s -set _ZOPTERAN_E2E_PROBE listening
+  grep -q '^PropertyNotify' "$other_folder/root_events.log"
+}
+# Started as a desktop's menu starts it, with a launch id, it ends that
+# launch itself, since it shows no window: the startup notification's
+# message on the root window.
 second_start_hands_over() {
-  local label=$1 status=0 before
+  local label=$1 status=0 before listener
   before=$(file_state)
-  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb timeout 20 "$PROGRAM_FOLDER/zopteran" \
+  xev -root -event property >"$other_folder/root_events.log" 2>&1 &
+  listener=$!
+  retry 5 root_listened || fail "$label: xev does not listen on the root window"
+  DESKTOP_STARTUP_ID="one-copy-${label// /-}_TIME0" ASAN_OPTIONS=detect_leaks=0 \
+    QT_QPA_PLATFORM=xcb timeout 20 "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/second.log" 2>&1 || status=$?
+  retry 5 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$other_folder/root_events.log" ||
+    { kill "$listener"; fail "$label: the second copy did not end its launch"; }
+  kill "$listener"
+  wait "$listener" 2>/dev/null || true
   ((status == 0)) || fail "$label: the second copy ended with $status: $(cat "$PROGRAM_FOLDER/second.log")"
   [[ ! -s "$PROGRAM_FOLDER/second.log" ]] ||
     fail "$label: the second copy said: $(cat "$PROGRAM_FOLDER/second.log")"
