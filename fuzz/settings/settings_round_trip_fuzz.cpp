@@ -36,6 +36,7 @@ using zopteran::calc::ValueKind;
 using zopteran::settings::ValueStore;
 
 std::string original, firstSave, secondSave;
+void RemoveFolder();
 
 void PrintEscaped(const char* label, const std::string& s) {
   std::fprintf(stderr, "%s: \"", label);
@@ -57,27 +58,33 @@ void PrintEscaped(const char* label, const std::string& s) {
       PrintEscaped("file", original);                                        \
       PrintEscaped("first save", firstSave);                                 \
       PrintEscaped("second save", secondSave);                               \
+      RemoveFolder();                                                        \
       std::abort();                                                          \
     }                                                                        \
   } while (false)
 
 // One folder for the whole run, in memory when the machine has /dev/shm: a
-// save flushes its file to disk, and each input makes two.
-struct Folder {
-  std::string path;
-  Folder() {
+// save flushes its file to disk, and each input makes two. Removed at the
+// end of the run and before a failed check ends it.
+std::string folderPath;
+
+void RemoveFolder() {
+  std::error_code ec;
+  if (!folderPath.empty()) fs::remove_all(folderPath, ec);
+}
+
+const std::string& Folder() {
+  if (folderPath.empty()) {
     std::error_code ec;
     const fs::path base =
         fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "zopteran-settings-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
+    folderPath = pattern;
+    std::atexit(RemoveFolder);
   }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+  return folderPath;
+}
 
 bool ValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -203,16 +210,19 @@ void CheckForeignLinesKept(std::string_view before, std::string_view after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Folder folder;
-  const std::string file = folder.path + "/ZOPTERAN.INI";
-  const zopteran::settings::SettingsLocation location(folder.path, folder.path + "/config");
+  const std::string& folder = Folder();
+  const std::string file = folder + "/ZOPTERAN.INI";
+  const zopteran::settings::SettingsLocation location(folder, folder + "/config");
   original.assign(reinterpret_cast<const char*>(data), size);
   firstSave.clear();
   secondSave.clear();
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(original.data(), static_cast<std::streamsize>(original.size()));
-    if (!out) std::abort();
+    if (!out) {
+      RemoveFolder();
+      std::abort();
+    }
   }
 
   ValueStore loaded;
