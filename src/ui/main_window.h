@@ -60,10 +60,10 @@ class MainWindow : public QMainWindow {
   std::array<QString, calc::kResultCount> resultTexts() const;
   ErrForm* errForm() const { return errForm_; }
 
-  // The first showing fixes the window's size before Qt makes its native
-  // window: a size that changes between the two makes Qt place the client
-  // area, not the frame, at the stored point (static gravity), and each
-  // start would put the frame one title bar higher.
+  // The first showing fixes the window's size before Qt shows its native
+  // window: a size that changes between making and showing it makes Qt place
+  // the client area, not the frame, at the stored point (static gravity), and
+  // each start would put the frame one title bar higher.
   void setVisible(bool visible) override;
 
  signals:

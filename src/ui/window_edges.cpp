@@ -1,6 +1,7 @@
 #include "ui/window_edges.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +12,21 @@ namespace zopteran::ui {
 
 void MoveToStoredEdges(QWidget& window, const settings::ValueStore& store, calc::ValueId left,
                        calc::ValueId top) {
-  window.move(EdgePixels(store.twips(left)), EdgePixels(store.twips(top)));
+  MoveFrameTo(window, {EdgePixels(store.twips(left)), EdgePixels(store.twips(top))});
+}
+
+void MoveFrameTo(QWidget& window, QPoint frame) {
+  window.move(frame);
+  // Made but never shown: move() told Qt the client area's place, and the
+  // window manager would put the frame above it. The frame's place goes to
+  // the native window as well, so that it asks the window manager for that.
+  // Its size too, which Qt hands to a hidden native window only when showing
+  // it, and then with the client area's place again.
+  QWindow* native = window.windowHandle();
+  if (native && window.isWindow() && !window.isVisible()) {
+    native->resize(window.size());
+    native->setFramePosition(frame);
+  }
 }
 
 void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,

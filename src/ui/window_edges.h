@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 #include "calc/stored_values.h"
 #include "settings/value_store.h"
 
@@ -14,6 +16,12 @@ void MoveToStoredEdges(QWidget& window, const settings::ValueStore& store, calc:
                        calc::ValueId top);
 void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,
                 calc::ValueId top);
+
+// Puts the top-left corner of a top-level window's outer frame at `frame`
+// (screen pixels), also for a window whose native window Qt has made but not
+// shown yet (a window that owns a dialog shown before it): there Qt would
+// place the client area at the point, as its frame is not known yet.
+void MoveFrameTo(QWidget& window, QPoint frame);
 
 // A window edge in screen twips as a pixel position. Edges that no window
 // could take (beyond what Qt can place, or not a number) are brought to the

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/window_edges.h"
+
 namespace zopteran::ui {
 
 namespace {
@@ -67,7 +69,7 @@ bool KeepReachable(QWidget& window, const QList<QRect>& screens) {
   const QPoint stored = window.pos();
   const QPoint placed = ReachablePosition(screens, QRect(stored, size), titleHeight);
   if (placed == stored) return false;
-  window.move(placed);
+  MoveFrameTo(window, placed);
   return true;
 }
 

@@ -98,4 +98,16 @@ if [[ $wm != none ]]; then
   quit_program "$main"
   expect_stored RYOUKIN "$wanted" "the run after a drag"
 fi
+# A first calculation that fails brings the message window, which the main
+# window owns, up before the main window: the main window's frame still goes
+# to its stored place.
+printf '[RYOUKIN]\r\nTop=3000\r\nLeft=1500\r\nFileSize=abc\r\n' >"$ini"
+start_program
+err=$(wait_window "ゾプテランのエラーメッセージ")
+activate_window "$err"
+xdotool key Return  # 了解
+main=$(wait_window "ゾプテラン")
+retry 5 frame_at "$main" "100 200" || fail "after a message, the main window's frame at $(frame_corner "$main")"
+quit_program "$main"
+expect_stored RYOUKIN "100 200" "after a message"
 echo "window positions under $wm: ok"
