@@ -2,7 +2,14 @@
 
 #include <QCloseEvent>
 
+#include "ui/title_bar.h"
+
 namespace zopteran::ui {
+
+ButtonOnlyDialog::ButtonOnlyDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags) {
+  KeepTitleBar(*this, platform::TitleBar::CaptionOnly);
+}
 
 void ButtonOnlyDialog::closeEvent(QCloseEvent* event) {
   event->ignore();

@@ -7,12 +7,13 @@ namespace zopteran::ui {
 // A modal window that only its own buttons put away: Esc does nothing (there
 // is no cancel button) and a close request from the window system (Alt+F4,
 // a title-bar box the window manager adds anyway) is refused, so the window
-// and what it holds stay until a button hides it.
+// and what it holds stay until a button hides it. Its title bar carries
+// nothing to press: the window manager is asked to draw no box on it.
 class ButtonOnlyDialog : public QDialog {
   Q_OBJECT
 
  public:
-  using QDialog::QDialog;
+  explicit ButtonOnlyDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
  public slots:
   void reject() override {}

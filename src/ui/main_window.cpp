@@ -24,6 +24,7 @@
 #include "ui/result_label.h"
 #include "ui/spoken_caption.h"
 #include "ui/stored_text.h"
+#include "ui/title_bar.h"
 #include "ui/twips.h"
 #include "ui/window_edges.h"
 #include "ui/window_style.h"
@@ -336,6 +337,7 @@ void MainWindow::build() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  KeepTitleBar(*this, platform::TitleBar::MinimiseAndClose);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
@@ -546,7 +548,12 @@ void MainWindow::updateClock() {
 }
 
 void MainWindow::setVisible(bool visible) {
-  if (visible && !testAttribute(Qt::WA_WState_Created)) adjustSize();
+  if (visible && !isVisible()) {
+    adjustSize();
+    // Made already when a dialog it owns came first: its frame's place goes
+    // to the native window again, with the size it is shown at.
+    MoveFrameTo(*this, pos());
+  }
   QMainWindow::setVisible(visible);
 }
 

@@ -73,3 +73,13 @@ frame_corner() {  # window id
 frame_at() {  # window id, "x y"
   [[ "$(frame_corner "$1")" == "$2" ]]
 }
+
+# Gives the window the keyboard the way a window manager does (it may refuse
+# the focus to a window that only asks the server), within a few seconds.
+activate_window() {  # window id
+  has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  retry 2 has_focus "$1" && return 0
+  xdotool windowfocus --sync "$1"
+  retry 3 has_focus "$1" || fail "window $1 did not take the focus"
+}
