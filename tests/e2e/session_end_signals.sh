@@ -5,6 +5,7 @@
 # With the main window in front its edit is saved; with the settings window
 # open, a tariff typed but not kept with 記憶 never reaches the file.
 source "$(dirname "$0")/e2e_lib.sh"
+command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 
 # As a desktop starts it: a shell's background job would have SIGINT ignored,
 # and the program leaves an ignored signal ignored.
@@ -85,6 +86,13 @@ for signal in TERM HUP INT; do
   xdotool type --delay 50 "99"
   typed() { [[ $(picture_of "$settei" "session_end_${signal}_settei_typed") != "$before" ]]; }
   retry 5 typed || fail "SIG$signal: the settings field did not change"
+  # The picture may change with the text cursor's blink alone: the field's
+  # own text, copied, tells that the typing reached it.
+  field_holds_typed() {
+    xdotool key ctrl+a ctrl+c
+    [[ $(xclip -o -selection clipboard 2>/dev/null) == 99 ]]
+  }
+  retry 5 field_holds_typed || fail "SIG$signal: the settings field does not hold the typed 99"
   [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 10 ]] || fail "SIG$signal: saved too early"
   end_by "$signal"
   [[ $(ini_value "$ini" SETTEI TeisokuHirumaRyoukin) == 10 ]] ||
