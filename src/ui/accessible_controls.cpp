@@ -4,14 +4,17 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "ui/err_form.h"
-#include "ui/option_button.h"
-
 namespace zopteran::ui {
 
 namespace {
 
-constexpr char kValueLabelProperty[] = "zopteranValueLabel";
+// What a marked control is, as a property of the control.
+constexpr char kSpokenAsProperty[] = "zopteranSpokenAs";
+enum SpokenAs : int { kUnmarked = 0, kOptionButton, kAlertWindow, kValueLabel };
+
+SpokenAs SpokenAsOf(const QObject* object) {
+  return static_cast<SpokenAs>(object->property(kSpokenAsProperty).toInt());
+}
 
 // One button of an option pair: a radio button, checked or not. Qt would
 // report it as a check box, since its exclusivity is not Qt's own.
@@ -114,24 +117,23 @@ class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInt
   QString value() const { return static_cast<QLabel*>(widget())->text(); }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
+QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String(OptionButton::staticMetaObject.className())) {
-    return new OptionButtonAccessible(widget);
-  }
-  // The message window comes up to tell of a failure: an alert, whose text a
-  // screen reader reads as it appears.
-  if (className == QLatin1String(ErrForm::staticMetaObject.className())) {
-    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-  }
-  if (object->property(kValueLabelProperty).toBool() && qobject_cast<QLabel*>(object)) {
-    return new ValueLabelAccessible(widget);
+  switch (SpokenAsOf(object)) {
+    case kOptionButton:
+      if (qobject_cast<QAbstractButton*>(object)) return new OptionButtonAccessible(widget);
+      break;
+    case kAlertWindow:
+      return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    case kValueLabel:
+      if (qobject_cast<QLabel*>(object)) return new ValueLabelAccessible(widget);
+      break;
+    case kUnmarked:
+      break;
   }
   return nullptr;
 }
-
-}  // namespace
 
 void InstallAccessibleControls() {
   static const bool installed = [] {
@@ -141,9 +143,23 @@ void InstallAccessibleControls() {
   (void)installed;
 }
 
-void MarkValueLabel(QLabel* label, const QString& name) {
+void Mark(QWidget* widget, SpokenAs as) {
   InstallAccessibleControls();
-  label->setProperty(kValueLabelProperty, true);
+  widget->setProperty(kSpokenAsProperty, static_cast<int>(as));
+}
+
+}  // namespace
+
+void MarkOptionButton(QAbstractButton* button) {
+  Mark(button, kOptionButton);
+}
+
+void MarkAlertWindow(QWidget* window) {
+  Mark(window, kAlertWindow);
+}
+
+void MarkValueLabel(QLabel* label, const QString& name) {
+  Mark(label, kValueLabel);
   // Qt made the label's interface as the label was built (its first text is
   // announced), before it was a value: the next question gets the new one.
   if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(label)) {

@@ -40,7 +40,8 @@ std::int16_t RememberedEdge(double twips) {
 }
 
 ErrForm::ErrForm(QWidget* parent) : ButtonOnlyDialog(parent) {
-  InstallAccessibleControls();
+  // It comes up to tell of a failure.
+  MarkAlertWindow(this);
   build();
   // Load: the window goes where the last 了解 of the run left it, which for
   // the first message is the screen's top-left corner.

@@ -8,7 +8,7 @@ namespace zopteran::ui {
 
 OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
-  InstallAccessibleControls();
+  MarkOptionButton(this);
   setObjectName(name);
   // Qt's own exclusivity would refuse to clear the chosen button from code.
   setAutoExclusive(false);
