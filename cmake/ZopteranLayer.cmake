@@ -4,8 +4,11 @@
 # link named <layer> to src/<layer>, so a header of a layer the target does not
 # link is not found at all and an upward include fails to compile. A link
 # rather than a copy, so that headers added or edited later are seen as they are.
+# A room of a layer is named as its folder under src/ ("ui/look") and reached
+# as "ui/look/x.h" alike, from a root that holds only that room.
 function(zopteran_layer_headers target layer)
-  set(root ${PROJECT_BINARY_DIR}/include/${layer})
+  string(REPLACE "/" "_" root_name ${layer})
+  set(root ${PROJECT_BINARY_DIR}/include/${root_name})
   set(folder ${PROJECT_SOURCE_DIR}/src/${layer})
   set(linked "")
   if(IS_SYMLINK ${root}/${layer})
@@ -14,7 +17,8 @@ function(zopteran_layer_headers target layer)
   # Made again when the build folder was first configured for another checkout.
   if(NOT linked STREQUAL folder)
     file(REMOVE ${root}/${layer})
-    file(MAKE_DIRECTORY ${root})
+    get_filename_component(parent ${root}/${layer} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${folder} ${root}/${layer} SYMBOLIC)
   endif()
   target_include_directories(${target} PUBLIC ${root})

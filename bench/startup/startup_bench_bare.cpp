@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "first_paint.h"
-#include "ui/application_setup.h"
-#include "ui/fonts.h"
+#include "ui/look/application_setup.h"
+#include "ui/look/fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -7,8 +7,8 @@
 #include "app/application.h"
 #include "first_paint.h"
 #include "platform/help_viewer.h"
-#include "ui/application_setup.h"
-#include "ui/main_window.h"
+#include "ui/look/application_setup.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "calc/day_profile.h"
-#include "ui/day_chart.h"
+#include "ui/day_view/day_chart.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/help_viewer.h"
 #include "platform/program_path.h"
 #include "platform/startup_notice.h"
-#include "ui/application_setup.h"
-#include "ui/bring_to_front.h"
-#include "ui/main_window.h"
+#include "ui/look/application_setup.h"
+#include "ui/windows/bring_to_front.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "app/application.h"
 #include "platform/help_viewer.h"
-#include "ui/main_window.h"
-#include "ui/settei_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/settei_window.h"
 #include "ui_fixture.h"
 
 namespace zopteran::app::testing {

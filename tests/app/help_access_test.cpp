@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "app_test_support.h"
-#include "ui/day_chart.h"
-#include "ui/day_view_access.h"
-#include "ui/day_view_window.h"
+#include "ui/day_view/day_chart.h"
+#include "ui/day_view/day_view_access.h"
+#include "ui/day_view/day_view_window.h"
 
 namespace zopteran::app::testing {
 namespace {

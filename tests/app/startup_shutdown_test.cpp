@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "app_test_support.h"
-#include "ui/err_form.h"
+#include "ui/windows/err_form.h"
 
 namespace zopteran::app::testing {
 namespace {

@@ -1,0 +1,90 @@
+#include "ui/windows/main_context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <array>
+
+#include "ui/controls/field_edit.h"
+#include "ui/controls/keyboard_context_menu.h"
+#include "ui/windows/copied_texts.h"
+#include "ui/windows/main_window.h"
+
+namespace zopteran::ui {
+
+MainContextMenu::MainContextMenu(MainWindow& window) : QObject(&window), window_(window) {
+  // The window sees what its controls leave unanswered (buttons, labels,
+  // frames, the menu bar); a field answers with its own menu, so it is
+  // asked first.
+  window_.installEventFilter(this);
+  for (FieldEdit* field : window_.findChildren<FieldEdit*>()) field->installEventFilter(this);
+  OpenContextMenusWithShiftF10(&window_);
+}
+
+void MainContextMenu::makeItems() {
+  if (dayView_) return;
+  dayView_ = new QAction(QStringLiteral("時刻別の料金(&D)…\tCtrl+T"), this);
+  dayView_->setObjectName(QStringLiteral("DayView_Menu"));
+  connect(dayView_, &QAction::triggered, this, &MainContextMenu::dayViewRequested);
+  copy_ = new QAction(QStringLiteral("結果をコピー(&K)"), this);
+  copy_->setObjectName(QStringLiteral("CopyResults_Menu"));
+  connect(copy_, &QAction::triggered, this, &MainContextMenu::copyResults);
+}
+
+bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+  auto* request = static_cast<QContextMenuEvent*>(event);
+  QMenu* shown = nullptr;
+  QWidget* over = &window_;
+  makeItems();
+  if (auto* field = qobject_cast<FieldEdit*>(watched)) {
+    // Made afresh each time, as QLineEdit does: its items follow the field's state.
+    shown = field->createStandardContextMenu();
+    shown->setObjectName(QStringLiteral("FieldContextMenu"));
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->addSeparator();
+    shown->addAction(dayView_);
+    shown->addAction(copy_);
+    over = field;
+  } else if (watched == &window_) {
+    if (!menu_) {
+      menu_ = new QMenu(&window_);
+      menu_->setObjectName(QStringLiteral("MainContextMenu"));
+      menu_->addAction(dayView_);
+      menu_->addAction(copy_);
+    }
+    shown = menu_;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == &window_) over = focus;
+  } else {
+    return QObject::eventFilter(watched, event);
+  }
+  shown->popup(request->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPosition(over)
+                                                                : request->globalPos());
+  event->accept();
+  return true;
+}
+
+QString MainContextMenu::resultsText() const {
+  const calc::CalcInputs inputs = window_.inputsSnapshot();
+  ShownResults shown;
+  shown.fileSize = QString::fromStdString(inputs.FileSize);
+  shown.kilobytes = inputs.UnitOption0;
+  shown.hour = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeH : inputs.DefTimeJi);
+  shown.minute = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeM : inputs.DefTimeFun);
+  const std::array<QString, calc::kResultCount> results = window_.resultTexts();
+  shown.jikanTei = results[calc::kJikanTei];
+  shown.jikanKou = results[calc::kJikanKou];
+  shown.moneyTei = results[calc::kMoneyTei];
+  shown.moneyKou = results[calc::kMoneyKou];
+  return ResultsText(shown);
+}
+
+void MainContextMenu::copyResults() const {
+  QGuiApplication::clipboard()->setText(resultsText());
+}
+
+}  // namespace zopteran::ui

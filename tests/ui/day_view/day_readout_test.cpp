@@ -1,0 +1,244 @@
+#include "ui/day_view/day_readout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "qt_print.h"
+#include "row_name.h"
+
+namespace zopteran::ui {
+namespace {
+
+using calc::CalcInputs;
+using calc::DayProfile;
+using calc::LineKind;
+using calc::TariffSettings;
+
+using Change = std::function<void(CalcInputs&, TariffSettings&)>;
+
+// 1000 KB, the second worked example's file: 82.1 and 22.9 minutes, cheapest 03:00〜08:00.
+DayProfile Day(const Change& change = {}) {
+  CalcInputs inputs;
+  inputs.FileSize = "1000";
+  inputs.UnitOption0 = true;
+  TariffSettings tariffs;
+  if (change) change(inputs, tariffs);
+  return DayProfile(inputs, tariffs);
+}
+
+const Change kLetters = [](CalcInputs& inputs, TariffSettings&) { inputs.FileSize = "abc"; };
+const Change kNoDaytimePhoneUnit = [](CalcInputs&, TariffSettings& tariffs) {
+  tariffs.DenwaHirumaDai1 = "";
+};
+
+Change Kilobytes(const char* size) {
+  return [size](CalcInputs& inputs, TariffSettings&) { inputs.FileSize = size; };
+}
+
+// Every window empty (its start equal to its end): every minute is daytime.
+const Change kOnePriceAllDay = [](CalcInputs&, TariffSettings& t) {
+  t.HostYakanSyuuryouJi = t.HostYakanKaishiJi;
+  t.HostYakanSyuuryouFun = t.HostYakanKaishiFun;
+  t.DenwaYakanSyuuryouJi = t.DenwaYakanKaishiJi;
+  t.DenwaYakanSyuuryouFun = t.DenwaYakanKaishiFun;
+  t.DenwaShinyaSyuuryouJi = t.DenwaShinyaKaishiJi;
+  t.DenwaShinyaSyuuryouFun = t.DenwaShinyaKaishiFun;
+};
+
+// --- The cursor's line ------------------------------------------------------------
+
+struct ReadoutCase {
+  const char* name;
+  Change day;
+  int minute;
+  const char* text;
+};
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(ReadoutTest, NamesStartEndAndTotals) {
+  const ReadoutCase& c = GetParam();
+  EXPECT_EQ(CursorReadout(Day(c.day), c.minute), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minutes, ReadoutTest,
+    ::testing::Values(
+        ReadoutCase{"Evening",
+                    {},
+                    21 * 60 + 30,
+                    "21:30 開始なら 低速回線 → 22:52 終了 1100円、高速回線 → 21:52 終了 655円"},
+        ReadoutCase{"Cheapest",
+                    {},
+                    5 * 60,
+                    "05:00 開始なら 低速回線 → 06:22 終了 866円、高速回線 → 05:22 終了 520円"},
+        ReadoutCase{"OneLineEndsPastMidnight",
+                    {},
+                    23 * 60 + 30,
+                    "23:30 開始なら 低速回線 → 翌 00:52 終了 1030円、高速回線 → 23:52 終了 635円"},
+        ReadoutCase{
+            "BothEndPastMidnight",
+            {},
+            23 * 60 + 59,
+            "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了 635円"},
+        ReadoutCase{
+            "DaysLater", Kilobytes("100000"), 23 * 60 + 59,
+            "23:59 開始なら 低速回線 → 6日後 15:26 終了 101600円、高速回線 → 2日後 13:25 終了 "
+            "61770円"},
+        ReadoutCase{"NegativeSizeEndsTheDayBefore", Kilobytes("-1000"), 0,
+                    "00:00 開始なら 低速回線 → 前日 22:39 終了 -1000円、高速回線 → 前日 23:38 終了 "
+                    "-600円"},
+        ReadoutCase{"TotalFails",
+                    [](CalcInputs&, TariffSettings& tariffs) { tariffs.DenwaShinyaDai1 = ""; }, 0,
+                    "00:00 開始なら 低速回線 → 01:22 終了 料金は計算できません、高速回線 → 00:22 "
+                    "終了 料金は計算できません"},
+        ReadoutCase{"NothingComputes", kLetters, 720,
+                    "12:00 開始なら 低速回線は計算できません、高速回線は計算できません"}),
+    zopteran::testing::RowName());
+
+// --- Where a download ends --------------------------------------------------------
+
+struct EndCase {
+  const char* name;
+  int minute;
+  double day;
+  const char* text;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EndTextTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndTextTest, SaysOnWhichDay) {
+  EXPECT_EQ(EndText(GetParam().minute, GetParam().day), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndTextTest,
+                         ::testing::Values(EndCase{"SameDay", 22 * 60 + 52, 0, "22:52"},
+                                           EndCase{"NextDay", 81, 1, "翌 01:21"},
+                                           EndCase{"DaysLater", 926, 6, "6日後 15:26"},
+                                           EndCase{"DayBefore", 1359, -1, "前日 22:39"},
+                                           EndCase{"DaysBefore", 1430, -2, "2日前 23:50"}),
+                         zopteran::testing::RowName());
+
+// --- Each line's cheapest starts ----------------------------------------------------
+
+struct CheapestCase {
+  const char* name;
+  Change day;
+  LineKind line;
+  std::optional<int> marked;
+  const char* text;
+};
+
+void PrintTo(const CheapestCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CheapestTextTest : public ::testing::TestWithParam<CheapestCase> {};
+
+TEST_P(CheapestTextTest, ReadsAsOneSentence) {
+  const CheapestCase& c = GetParam();
+  EXPECT_EQ(CheapestText(Day(c.day), c.line, c.marked), QString::fromUtf8(c.text));
+}
+
+constexpr int kAfternoon = 14 * 60 + 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CheapestTextTest,
+    ::testing::Values(
+        CheapestCase{"LowSpeedSavesAgainstTheAfternoon",
+                     {},
+                     LineKind::Teisoku,
+                     kAfternoon,
+                     "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より 234円安い）"},
+        CheapestCase{"HighSpeedSavesAgainstTheAfternoon",
+                     {},
+                     LineKind::Kousoku,
+                     kAfternoon,
+                     "高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"},
+        CheapestCase{"MarkedAtTheCheapest",
+                     {},
+                     LineKind::Kousoku,
+                     5 * 60,
+                     "高速回線は 03:00〜08:00 の開始が最安で 520円（05:00 開始も最安）"},
+        CheapestCase{"NoMarkedTime",
+                     {},
+                     LineKind::Teisoku,
+                     std::nullopt,
+                     "低速回線は 03:00〜08:00 の開始が最安で 866円"},
+        CheapestCase{"MarkedTimeFails", kNoDaytimePhoneUnit, LineKind::Teisoku, kAfternoon,
+                     "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始は計算できません）"},
+        CheapestCase{
+            "FractionalYen",
+            [](CalcInputs&, TariffSettings& tariffs) { tariffs.TeisokuHirumaRyoukin = "8.3"; },
+            LineKind::Teisoku, kAfternoon,
+            "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より "
+            "94.600036621094円安い）"},
+        CheapestCase{"OnePriceAllDay", kOnePriceAllDay, LineKind::Teisoku, kAfternoon,
+                     "低速回線はどの時刻に開始しても 1100円"},
+        CheapestCase{"NothingComputes", kLetters, LineKind::Kousoku, kAfternoon,
+                     "高速回線はどの時刻に開始しても計算できません"}),
+    zopteran::testing::RowName());
+
+// --- The starts that do not compute, and a day of which none does -----------------
+
+TEST(DayReadoutTest, NamesTheStartsThatDoNotComputeWithTheirMessage) {
+  EXPECT_EQ(GapsText(Day(kNoDaytimePhoneUnit)),
+            QStringLiteral("低速回線は 08:01〜18:59 の開始では計算できません。"
+                           "未入力の項目があるなど、設定に誤りがあります。\n"
+                           "高速回線は 08:01〜18:59 の開始では計算できません。"
+                           "未入力の項目があるなど、設定に誤りがあります。"));
+  EXPECT_EQ(GapsText(Day()), QString());
+}
+
+TEST(DayReadoutTest, ADayOfWhichNoStartComputesSaysSoWithTheMessage) {
+  const DayProfile zeroSpeed =
+      Day([](CalcInputs&, TariffSettings& tariffs) { tariffs.TeisokuTensouSokudo = "0"; });
+  EXPECT_EQ(NothingComputesText(zeroSpeed),
+            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_EQ(
+      DaySummary(Day(kLetters)),
+      QStringLiteral("どの時刻も計算できません。未入力の項目があるなど、設定に誤りがあります。"));
+}
+
+// --- Names, numbers, the legend, the summary ----------------------------------------
+
+TEST(DayReadoutTest, TheLegendNamesEachLineWithItsMinutes) {
+  const DayProfile day = Day();
+  EXPECT_EQ(LineCaption(day, LineKind::Teisoku), QStringLiteral("低速回線（82.1分）"));
+  EXPECT_EQ(LineCaption(day, LineKind::Kousoku), QStringLiteral("高速回線（22.9分）"));
+  EXPECT_EQ(LineCaption(Day(kLetters), LineKind::Teisoku), QStringLiteral("低速回線"));
+}
+
+TEST(DayReadoutTest, YenAreWrittenAsTheMainWindowWritesThem) {
+  EXPECT_EQ(Yen(866.0), QStringLiteral("866円"));
+  EXPECT_EQ(Yen(960.600036621094), QStringLiteral("960.600036621094円"));
+  EXPECT_EQ(Yen(-200.0), QStringLiteral("-200円"));
+  EXPECT_EQ(Yen(1e15), QStringLiteral("1E+15円"));
+  EXPECT_EQ(HourText(3), QStringLiteral("3時"));
+}
+
+TEST(DayReadoutTest, TheSummaryForScreenReadersReadsBothLinesAndTheirMinutes) {
+  EXPECT_EQ(DaySummary(Day()), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円。"
+                                              "高速回線は 03:00〜08:00 の開始が最安で 520円。"
+                                              "アクセス時間は低速回線 82.1分、高速回線 22.9分。"));
+}
+
+TEST(DayReadoutTest, NamesTheTariffWindows) {
+  EXPECT_EQ(WindowName(calc::DayWindow::HostYakan), QStringLiteral("ホスト夜間"));
+  EXPECT_EQ(WindowName(calc::DayWindow::DenwaYakan), QStringLiteral("電話夜間"));
+  EXPECT_EQ(WindowName(calc::DayWindow::DenwaShinya), QStringLiteral("電話深夜"));
+}
+
+}  // namespace
+}  // namespace zopteran::ui

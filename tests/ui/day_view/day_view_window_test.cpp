@@ -1,0 +1,375 @@
+#include "ui/day_view/day_view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "desktop_palettes.h"
+#include "row_name.h"
+#include "ui/day_view/day_chart.h"
+#include "ui_fixture.h"
+
+namespace zopteran::ui {
+namespace {
+
+using calc::CalcInputs;
+using calc::TariffSettings;
+using testing::UiTest;
+
+// The second worked example: 1000 KB typed for 14:30, both lines 第一.
+CalcInputs At1430() {
+  CalcInputs inputs;
+  inputs.FileSize = "1000";
+  inputs.UnitOption0 = true;
+  inputs.JikokuOption0 = false;
+  inputs.DefTimeJi = "14";
+  inputs.DefTimeFun = "30";
+  return inputs;
+}
+
+class DayViewWindowTest : public UiTest {
+ protected:
+  void open(const CalcInputs& inputs = At1430(), const TariffSettings& tariffs = {}) {
+    view_->showDay(inputs, tariffs);
+    view_->show();
+    QApplication::setActiveWindow(view_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_));
+    view_->chart()->setFocus();
+  }
+
+  QLabel* label(const char* name) const {
+    auto* found = view_->findChild<QLabel*>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QString text(const char* name) const { return label(name)->text(); }
+
+  QPointer<DayViewWindow> view_ = new DayViewWindow;
+
+  // A test that changes the application's palette hands the next one the
+  // palette it found, even when it stops half-way.
+  void SetUp() override {
+    UiTest::SetUp();
+    palette_ = QApplication::palette();
+  }
+  void TearDown() override {
+    delete view_;
+    QApplication::setPalette(palette_);
+    UiTest::TearDown();
+  }
+
+ private:
+  QPalette palette_;
+};
+
+// --- The cursor's readout, from the keys the window gets -------------------------
+
+struct CursorCase {
+  const char* name;
+  Qt::Key key;
+  const char* readout;
+};
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayViewCursorTest : public DayViewWindowTest,
+                          public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheReadoutFollows) {
+  open();
+  EXPECT_EQ(view_->chart()->cursorMinute(), 14 * 60 + 30);
+  ASSERT_EQ(QApplication::focusWidget(), view_->chart());
+  QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  EXPECT_EQ(text("DayReadout"), QString::fromUtf8(GetParam().readout));
+}
+
+const CursorCase kCursorCases[] = {
+    {"RightAMinuteLater", Qt::Key_Right,
+     "14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"},
+    {"LeftAMinuteEarlier", Qt::Key_Left,
+     "14:29 開始なら 低速回線 → 15:51 終了 1100円、高速回線 → 14:51 終了 655円"},
+    {"PageDownAnHourLater", Qt::Key_PageDown,
+     "15:30 開始なら 低速回線 → 16:52 終了 1100円、高速回線 → 15:52 終了 655円"},
+    {"PageUpAnHourEarlier", Qt::Key_PageUp,
+     "13:30 開始なら 低速回線 → 14:52 終了 1100円、高速回線 → 13:52 終了 655円"},
+    {"HomeToMidnight", Qt::Key_Home,
+     "00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"},
+    {"EndToTheLastMinute", Qt::Key_End,
+     "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了 635円"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
+                         zopteran::testing::RowName());
+
+// --- What the labels below the chart say ----------------------------------------
+
+TEST_F(DayViewWindowTest, NamesEachLinesCheapestStartsAndTheSavingAgainstTheMarkedTime) {
+  open();
+  EXPECT_EQ(view_->chart()->markedMinute(), 14 * 60 + 30);
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より 234円安い）"));
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+TEST_F(DayViewWindowTest, AMarkedTimeAtTheCheapestSavesNothing) {
+  CalcInputs inputs = At1430();
+  inputs.DefTimeJi = "05";
+  inputs.DefTimeFun = "00";
+  open(inputs);
+  EXPECT_EQ(text("CheapestKou"),
+            QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（05:00 開始も最安）"));
+}
+
+TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) {
+  TariffSettings tariffs;
+  tariffs.DenwaHirumaDai1 = "";  // the daytime phone band, 08:01 to 18:59
+  open(At1430(), tariffs);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(label("DayGaps")->isVisible());
+  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線は 08:01〜18:59 の開始では計算できません。"
+                                            "未入力の項目があるなど、設定に誤りがあります。\n"
+                                            "高速回線は 08:01〜18:59 の開始では計算できません。"
+                                            "未入力の項目があるなど、設定に誤りがあります。"));
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始は計算できません）"));
+  EXPECT_TRUE(view_->chart()->isVisible());
+}
+
+TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteComputes) {
+  TariffSettings tariffs;
+  tariffs.TeisokuTensouSokudo = "0";  // 1000 KB over nothing: a non-zero number divided by zero
+  open(At1430(), tariffs);
+  EXPECT_FALSE(view_->chart()->isVisible());
+  EXPECT_TRUE(label("DayFailure")->isVisible());
+  EXPECT_EQ(text("DayFailure"),
+            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_FALSE(label("CheapestTei")->isVisible());
+
+  // The next calculation that computes brings the chart back.
+  view_->showDay(At1430(), {});
+  EXPECT_TRUE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+// A typed time that is no minute of the day marks nothing: each line names
+// its cheapest starts alone, and the cursor starts at midnight.
+struct UnmarkedCase {
+  const char* name;
+  const char* hour;
+  const char* minute;
+};
+
+void PrintTo(const UnmarkedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DayViewUnmarkedTest : public DayViewWindowTest,
+                            public ::testing::WithParamInterface<UnmarkedCase> {};
+
+TEST_P(DayViewUnmarkedTest, NamesTheCheapestStartsWithoutASaving) {
+  CalcInputs inputs = At1430();
+  inputs.DefTimeJi = GetParam().hour;
+  inputs.DefTimeFun = GetParam().minute;
+  open(inputs);
+  EXPECT_EQ(view_->chart()->markedMinute(), std::nullopt);
+  EXPECT_EQ(view_->chart()->cursorMinute(), 0);
+  EXPECT_EQ(text("CheapestTei"), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円"));
+  EXPECT_EQ(text("CheapestKou"), QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円"));
+  EXPECT_EQ(
+      text("DayReadout"),
+      QStringLiteral("00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"));
+  EXPECT_TRUE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+  EXPECT_FALSE(label("DayFailure")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DayViewUnmarkedTest,
+                         ::testing::Values(UnmarkedCase{"TwentyFourHundred", "24", "00"},
+                                           UnmarkedCase{"Letters", "ab", "cd"},
+                                           UnmarkedCase{"BetweenTwoMinutes", "14", "30.5"}),
+                         zopteran::testing::RowName());
+
+// The high-speed line on 第二, whose call unit is no time in any phone band,
+// fails at every minute while the low-speed one computes at each: no run of
+// the day gets to its end, as no time typed in the main window does, and the
+// window says why instead of drawing half a day.
+TEST_F(DayViewWindowTest, ALineThatNeverComputesGivesTheFailuresMessage) {
+  CalcInputs inputs = At1430();
+  inputs.KousokuTelOption0 = false;
+  TariffSettings tariffs;
+  tariffs.DenwaHirumaDai2 = "0";
+  tariffs.DenwaYakanDai2 = "0";
+  tariffs.DenwaShinyaDai2 = "0";
+  open(inputs, tariffs);
+  ASSERT_NE(view_->profile(), nullptr);
+  ASSERT_TRUE(view_->profile()->cheapest(calc::LineKind::Teisoku).has_value());
+  EXPECT_EQ(view_->profile()->cheapest(calc::LineKind::Teisoku)->text, "866");
+  EXPECT_FALSE(view_->profile()->cheapest(calc::LineKind::Kousoku).has_value());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(label("DayFailure")->isVisible());
+  EXPECT_EQ(text("DayFailure"),
+            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_FALSE(view_->chart()->isVisible());
+  EXPECT_FALSE(label("CheapestTei")->isVisible());
+  EXPECT_FALSE(label("CheapestKou")->isVisible());
+  EXPECT_FALSE(label("DayGaps")->isVisible());
+}
+
+TEST_F(DayViewWindowTest, ScreenReadersReadTheLabelsAsTheyStand) {
+  open();
+  for (const char* name : {"DayReadout", "CheapestTei", "CheapestKou"}) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label(name));
+    ASSERT_NE(spoken, nullptr) << name;
+    EXPECT_EQ(spoken->text(QAccessible::Name), text(name)) << name;
+  }
+  EXPECT_FALSE(view_->chart()->accessibleName().isEmpty());
+  EXPECT_FALSE(view_->chart()->accessibleDescription().isEmpty());
+}
+
+// --- Closing, help, colours ------------------------------------------------------
+
+TEST_F(DayViewWindowTest, EscHidesTheWindowWithoutDestroyingIt) {
+  open();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_FALSE(view_.isNull());
+  EXPECT_FALSE(view_->isVisible());
+}
+
+TEST_F(DayViewWindowTest, CarriesItsOwnHelpTopic) {
+  EXPECT_EQ(view_->property("helpContext").toInt(), 5000);
+}
+
+TEST_F(DayViewWindowTest, KeepsItsOwnColoursUnderADarkPalette) {
+  QApplication::setPalette(testing::DarkDesktop());
+  DayViewWindow view;  // made under the dark palette
+  view.showDay(At1430(), {});
+  for (QWidget* part : std::initializer_list<QWidget*>{
+           &view, view.findChild<QLabel*>("DayReadout"), view.findChild<QLabel*>("CheapestTei"),
+           view.findChild<QLabel*>("DayGaps"), view.findChild<QLabel*>("DayFailure")}) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->palette().color(QPalette::Window), QColor(250, 250, 246))
+        << part->objectName().toStdString();
+    EXPECT_EQ(part->palette().color(QPalette::WindowText), QColor(24, 24, 24))
+        << part->objectName().toStdString();
+  }
+}
+
+// --- The hourly table on the clipboard ---------------------------------------------
+
+struct TableCase {
+  const char* name;
+  std::function<void(TariffSettings&)> change;
+  const char* table;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HourlyTableTest : public DayViewWindowTest,
+                        public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(HourlyTableTest, TheViewsMenuCopiesTheHourlyTableAsTabSeparatedText) {
+  TariffSettings tariffs;
+  if (GetParam().change) GetParam().change(tariffs);
+  open(At1430(), tariffs);
+  QGuiApplication::clipboard()->clear();
+  QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(50, 50),
+                          view_->chart()->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(view_->chart(), &press);
+  QMenu* menu = view_->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  ASSERT_EQ(menu->actions().size(), 1);
+  menu->actions().constFirst()->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
+            std::string(GetParam().table));
+}
+
+// 1000 KB: the late-night phone band to 03:00, the host night rate on top to
+// 12:00 (the phone's daytime band from 08:01), then daytime rates to 23:00.
+const char kInitialTable[] =
+    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
+    "00:00\t1030\t635\n"
+    "01:00\t1030\t635\n"
+    "02:00\t1030\t635\n"
+    "03:00\t866\t520\n"
+    "04:00\t866\t520\n"
+    "05:00\t866\t520\n"
+    "06:00\t866\t520\n"
+    "07:00\t866\t520\n"
+    "08:00\t866\t520\n"
+    "09:00\t936\t540\n"
+    "10:00\t936\t540\n"
+    "11:00\t936\t540\n"
+    "12:00\t936\t540\n"
+    "13:00\t1100\t655\n"
+    "14:00\t1100\t655\n"
+    "15:00\t1100\t655\n"
+    "16:00\t1100\t655\n"
+    "17:00\t1100\t655\n"
+    "18:00\t1100\t655\n"
+    "19:00\t1100\t655\n"
+    "20:00\t1100\t655\n"
+    "21:00\t1100\t655\n"
+    "22:00\t1100\t655\n"
+    "23:00\t1030\t635\n";
+
+// The daytime band fails from 08:01 to 18:59: the hours between are empty cells.
+const char kDaytimeGapsTable[] =
+    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
+    "00:00\t1030\t635\n"
+    "01:00\t1030\t635\n"
+    "02:00\t1030\t635\n"
+    "03:00\t866\t520\n"
+    "04:00\t866\t520\n"
+    "05:00\t866\t520\n"
+    "06:00\t866\t520\n"
+    "07:00\t866\t520\n"
+    "08:00\t866\t520\n"
+    "09:00\t\t\n"
+    "10:00\t\t\n"
+    "11:00\t\t\n"
+    "12:00\t\t\n"
+    "13:00\t\t\n"
+    "14:00\t\t\n"
+    "15:00\t\t\n"
+    "16:00\t\t\n"
+    "17:00\t\t\n"
+    "18:00\t\t\n"
+    "19:00\t1100\t655\n"
+    "20:00\t1100\t655\n"
+    "21:00\t1100\t655\n"
+    "22:00\t1100\t655\n"
+    "23:00\t1030\t635\n";
+
+const TableCase kTableCases[] = {
+    {"InitialTariffs", {}, kInitialTable},
+    {"DaytimeGapsAreEmptyCells", [](TariffSettings& t) { t.DenwaHirumaDai1 = ""; },
+     kDaytimeGapsTable},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
+                         zopteran::testing::RowName());
+
+}  // namespace
+}  // namespace zopteran::ui
