@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/help_viewer.h"
 #include "platform/program_path.h"
+#include "platform/qt_platform_choice.h"
 #include "platform/startup_notice.h"
 #include "ui/look/application_setup.h"
 #include "ui/windows/bring_to_front.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   // Qt's window system takes the launch's id out of the environment as it
   // connects; a start that hands over ends that launch itself.
   const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
+  zopteran::platform::ChooseQtPlatform();
   QApplication qtApp(argc, argv);
   zopteran::ui::SetUpApplication();
 

@@ -1,5 +1,6 @@
 #include "ui/windows/window_edges.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -31,8 +32,13 @@ void MoveFrameTo(QWidget& window, QPoint frame) {
 
 void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,
                 calc::ValueId top) {
+  if (!WindowsPlaceable()) return;
   store.setTwips(left, PixelsToTwips(window.pos().x()));
   store.setTwips(top, PixelsToTwips(window.pos().y()));
+}
+
+bool WindowsPlaceable() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 int EdgePixels(float twips) {

@@ -17,6 +17,13 @@ void MoveToStoredEdges(QWidget& window, const settings::ValueStore& store, calc:
 void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,
                 calc::ValueId top);
 
+// Whether the windowing system lets the program place its windows and read
+// where they stand. A Wayland compositor does neither: a window there
+// reports a place the program cannot know, so the store keeps the edges it
+// was given (the last ones a session that could place the windows stored)
+// and nothing moves a window into reach.
+bool WindowsPlaceable();
+
 // Puts the top-left corner of a top-level window's outer frame at `frame`
 // (screen pixels), also for a window whose native window Qt has made but not
 // shown yet (a window that owns a dialog shown before it): there Qt would

@@ -59,6 +59,7 @@ QList<QRect> AvailableScreenAreas() {
 }
 
 bool KeepReachable(QWidget& window, const QList<QRect>& screens) {
+  if (!WindowsPlaceable()) return false;
   // Before its first showing a window knows neither its frame nor, with a
   // layout still to be run, always its final size: its size hint stands in,
   // and the style's title bar for the frame the window manager will add.
@@ -74,6 +75,7 @@ bool KeepReachable(QWidget& window, const QList<QRect>& screens) {
 }
 
 QPoint ReachablePositionBeforeMade(const QList<QRect>& screens, QPoint stored, QSize size) {
+  if (!WindowsPlaceable()) return stored;
   return ReachablePosition(screens, QRect(stored, size),
                            QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }

@@ -27,7 +27,8 @@ inline constexpr int kGripWidth = 40;
 QList<QRect> AvailableScreenAreas();
 
 // Moves a top-level window where ReachablePosition puts it; a window it
-// leaves alone is not touched at all. Returns whether it moved.
+// leaves alone is not touched at all, nor is any where windows cannot be
+// placed (WindowsPlaceable). Returns whether it moved.
 bool KeepReachable(QWidget& window, const QList<QRect>& screens);
 
 // Where ReachablePosition puts a window not made yet, stored at `stored`
