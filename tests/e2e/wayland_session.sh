@@ -43,8 +43,9 @@ ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 
 # The steps, on whichever platform the program runs; it ends as a session
 # ends it.
-drive_and_end() {  # what
-  "$python" "$(dirname "$0")/drive_main_window.py" "$PROGRAM_PID" 2048 || fail "$1: not driven"
+drive_and_end() {  # what, file size (2048 unless given)
+  "$python" "$(dirname "$0")/drive_main_window.py" "$PROGRAM_PID" "${2:-2048}" ||
+    fail "$1: not driven"
   kill -TERM "$PROGRAM_PID"
   wait_exit
   [[ $PROGRAM_STATUS -eq 0 ]] || fail "$1: exit status $PROGRAM_STATUS"
@@ -85,12 +86,22 @@ start_in_session() {  # DISPLAY, or nothing for none
   PROGRAM_PID=$!
 }
 
+positions() { grep -E '^(Top|Left)=' "$1"; }
+others() { grep -vE '^(Top|Left)=' "$1"; }
+
 # Xwayland there: the program is an X11 client of it (its window is one of
-# Xwayland's), and the windows keep their places as on any X11 desktop.
+# Xwayland's), and the windows keep their places over five runs, as on any
+# X11 desktop, though weston's window manager reports no frame extents.
 cp "$PROGRAM_FOLDER/placed.ini" "$ini"
-start_in_session "$xwayland"
-DISPLAY=$xwayland wait_window "ゾプテラン" >/dev/null
-drive_and_end "Xwayland"
+# Each run a size other than the run before, so that 実行 shows new results.
+sizes=(10000 30000 10000 30000 2048)
+for cycle in 1 2 3 4 5; do
+  start_in_session "$xwayland"
+  DISPLAY=$xwayland wait_window "ゾプテラン" >/dev/null
+  drive_and_end "Xwayland run $cycle" "${sizes[cycle - 1]}"
+  [[ "$(positions "$ini")" == "$(positions "$PROGRAM_FOLDER/placed.ini")" ]] ||
+    fail "Xwayland run $cycle moved a window: $(positions "$ini" | tr '\r\n' '  ')"
+done
 cp "$ini" "$PROGRAM_FOLDER/xwayland.ini"
 
 # No X display: the program runs on Wayland itself.
@@ -98,8 +109,6 @@ cp "$PROGRAM_FOLDER/placed.ini" "$ini"
 start_in_session ""
 drive_and_end "Wayland"
 
-positions() { grep -E '^(Top|Left)=' "$1"; }
-others() { grep -vE '^(Top|Left)=' "$1"; }
 [[ "$(positions "$ini")" == "$(positions "$PROGRAM_FOLDER/placed.ini")" ]] ||
   fail "the Wayland run stored edges it cannot know: $(positions "$ini" | tr '\r\n' '  ')"
 [[ "$(others "$ini")" == "$(others "$PROGRAM_FOLDER/x11.ini")" ]] ||
