@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/look/fonts.h"
+#include "ui/controls/fitting_face.h"
 
 namespace zopteran::ui {
 
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr double kSmallestPoints = 7.0;
-constexpr double kStepPoints = 0.5;
 
 // What a frame's caption face depends on: the frame's face, the caption and
 // where the frame's controls stand.
@@ -75,7 +74,7 @@ QFont CaptionFont(const QWidget* frame, const QString& text) {
     return std::any_of(controls.cbegin(), controls.cend(),
                        [&ink](const QRect& control) { return control.intersects(ink); });
   };
-  QFont font = frame->font();
+  const QFont font = frame->font();
   const double designPoints = font.pointSizeF();
   const QRect designInk = CaptionInk(font, text);
   // The glyphs grow with the size from the caption's top-left corner, so the
@@ -90,19 +89,17 @@ QFont CaptionFont(const QWidget* frame, const QString& text) {
         .toAlignedRect();
   };
   double points = designPoints;
-  while (points - kStepPoints >= kSmallestPoints && covered(scaledInk(points))) {
-    points -= kStepPoints;
+  while (points - kFittingStepPoints >= kSmallestPoints && covered(scaledInk(points))) {
+    points -= kFittingStepPoints;
   }
-  if (points < designPoints) {
-    font.setPointSizeF(std::min(points + kStepPoints, designPoints - kStepPoints));
-    font = ResolvedForKanji(font);
-  }
-  while (font.pointSizeF() - kStepPoints >= kSmallestPoints && covered(CaptionInk(font, text))) {
-    font.setPointSizeF(font.pointSizeF() - kStepPoints);
-    font = ResolvedForKanji(font);
-  }
-  chosen.insert(key, font);
-  return font;
+  const double start = points < designPoints ? std::min(points + kFittingStepPoints,
+                                                        designPoints - kFittingStepPoints)
+                                             : designPoints;
+  const QFont fitted = LargestFittingFace(font, start, kSmallestPoints, [&](const QFont& face) {
+                         return !covered(CaptionInk(face, text));
+                       }).font;
+  chosen.insert(key, fitted);
+  return fitted;
 }
 
 // The pixels a one-pixel pen strokes around `rect` on an unscaled painter

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "ui/controls/fitting_face.h"
 #include "ui/look/fonts.h"
 
 namespace zopteran::ui {
@@ -13,15 +14,13 @@ namespace zopteran::ui {
 ResultFit FitResult(const QString& text, const QFont& face, double room) {
   if (QFontMetricsF(face).horizontalAdvance(text) <= room) return {face, text, true, true};
   const double smallerRoom = room - 1.0;
+  const FittingFace smaller =
+      LargestFittingFace(face, face.pointSizeF() - kFittingStepPoints, ResultLabel::kSmallestPoints,
+                         [&](const QFont& font) {
+                           return QFontMetricsF(font).horizontalAdvance(text) <= smallerRoom;
+                         });
+  if (smaller.fits) return {smaller.font, text, true, false};
   QFont font = face;
-  for (double points = face.pointSizeF() - ResultLabel::kStepPoints;
-       points >= ResultLabel::kSmallestPoints; points -= ResultLabel::kStepPoints) {
-    font.setPointSizeF(points);
-    font = ResolvedForKanji(font);
-    if (QFontMetricsF(font).horizontalAdvance(text) <= smallerRoom) {
-      return {font, text, true, false};
-    }
-  }
   font.setPointSizeF(ResultLabel::kSmallestPoints);
   font = ResolvedForKanji(font);
   return {font, QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, smallerRoom), false, false};

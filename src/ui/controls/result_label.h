@@ -38,7 +38,6 @@ class ResultLabel : public QLabel {
   // The smallest size a result is drawn at, in points: digits of the
   // stand-in face stay readable down to here.
   static constexpr double kSmallestPoints = 7.0;
-  static constexpr double kStepPoints = 0.5;
 
   explicit ResultLabel(const QString& text, QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/controls/fitting_face.h"
 #include "ui/controls/frame_caption_style.h"
 #include "ui/controls/spoken_caption.h"
 #include "ui/look/design_palette.h"
@@ -237,15 +238,12 @@ void FillWith(QWidget* widget, const QColor& colour) {
 // The boxes were measured for the original faces; a substitute face that
 // runs wider gets a smaller size rather than losing the end of its caption.
 void ShrinkToFit(QLabel* label) {
-  constexpr double kStep = 0.5;
   constexpr double kSmallest = 6.0;
-  QFont font = label->font();
-  while (font.pointSizeF() > kSmallest &&
-         QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
-    font.setPointSizeF(font.pointSizeF() - kStep);
-    font = ResolvedForKanji(font);
-  }
-  label->setFont(font);
+  const QFont face = label->font();
+  label->setFont(LargestFittingFace(face, face.pointSizeF(), kSmallest, [label](const QFont& font) {
+                   return QFontMetrics(font).horizontalAdvance(label->text()) <=
+                          label->contentsRect().width();
+                 }).font);
 }
 
 QLabel* MakeLabel(const LabelRow& row, QWidget* parent, std::vector<SizedLabel>& toSize) {
