@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "desktop_palettes.h"
 #include "row_name.h"
@@ -274,14 +275,66 @@ TEST_F(DayViewWindowTest, KeepsItsOwnColoursUnderADarkPalette) {
 
 // --- The hourly table on the clipboard ---------------------------------------------
 
+// One row of the hourly table at 1000 KB: the late-night phone band to 03:00,
+// the host night rate on top to 12:00 (the phone's daytime band from 08:01),
+// then daytime rates to 23:00. `daytime`: the start falls in the phone's
+// daytime band from 08:01 to 18:59, whose calculation a day without its
+// tariff fails.
+struct HourRow {
+  const char* start;
+  const char* teisoku;
+  const char* kousoku;
+  bool daytime;
+};
+
+// clang-format off
+constexpr HourRow kHours[] = {
+    {"00:00", "1030", "635", false},
+    {"01:00", "1030", "635", false},
+    {"02:00", "1030", "635", false},
+    {"03:00", "866",  "520", false},
+    {"04:00", "866",  "520", false},
+    {"05:00", "866",  "520", false},
+    {"06:00", "866",  "520", false},
+    {"07:00", "866",  "520", false},
+    {"08:00", "866",  "520", false},
+    {"09:00", "936",  "540", true},
+    {"10:00", "936",  "540", true},
+    {"11:00", "936",  "540", true},
+    {"12:00", "936",  "540", true},
+    {"13:00", "1100", "655", true},
+    {"14:00", "1100", "655", true},
+    {"15:00", "1100", "655", true},
+    {"16:00", "1100", "655", true},
+    {"17:00", "1100", "655", true},
+    {"18:00", "1100", "655", true},
+    {"19:00", "1100", "655", false},
+    {"20:00", "1100", "655", false},
+    {"21:00", "1100", "655", false},
+    {"22:00", "1100", "655", false},
+    {"23:00", "1030", "635", false},
+};
+// clang-format on
+
 struct TableCase {
   const char* name;
   std::function<void(TariffSettings&)> change;
-  const char* table;
+  bool daytimeFails;  // the daytime band's hours are empty cells
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) {
   *os << c.name;
+}
+
+// The table the view should copy: the header, then a row per start hour.
+std::string ExpectedTable(bool daytimeFails) {
+  std::string table = "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n";
+  for (const HourRow& hour : kHours) {
+    const bool empty = daytimeFails && hour.daytime;
+    table += std::string(hour.start) + "\t" + (empty ? "" : hour.teisoku) + "\t" +
+             (empty ? "" : hour.kousoku) + "\n";
+  }
+  return table;
 }
 
 class HourlyTableTest : public DayViewWindowTest,
@@ -302,70 +355,12 @@ TEST_P(HourlyTableTest, TheViewsMenuCopiesTheHourlyTableAsTabSeparatedText) {
   menu->actions().constFirst()->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
-            std::string(GetParam().table));
+            ExpectedTable(GetParam().daytimeFails));
 }
 
-// 1000 KB: the late-night phone band to 03:00, the host night rate on top to
-// 12:00 (the phone's daytime band from 08:01), then daytime rates to 23:00.
-const char kInitialTable[] =
-    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
-    "00:00\t1030\t635\n"
-    "01:00\t1030\t635\n"
-    "02:00\t1030\t635\n"
-    "03:00\t866\t520\n"
-    "04:00\t866\t520\n"
-    "05:00\t866\t520\n"
-    "06:00\t866\t520\n"
-    "07:00\t866\t520\n"
-    "08:00\t866\t520\n"
-    "09:00\t936\t540\n"
-    "10:00\t936\t540\n"
-    "11:00\t936\t540\n"
-    "12:00\t936\t540\n"
-    "13:00\t1100\t655\n"
-    "14:00\t1100\t655\n"
-    "15:00\t1100\t655\n"
-    "16:00\t1100\t655\n"
-    "17:00\t1100\t655\n"
-    "18:00\t1100\t655\n"
-    "19:00\t1100\t655\n"
-    "20:00\t1100\t655\n"
-    "21:00\t1100\t655\n"
-    "22:00\t1100\t655\n"
-    "23:00\t1030\t635\n";
-
-// The daytime band fails from 08:01 to 18:59: the hours between are empty cells.
-const char kDaytimeGapsTable[] =
-    "開始時刻\t低速回線 トータル料金(円)\t高速回線 トータル料金(円)\n"
-    "00:00\t1030\t635\n"
-    "01:00\t1030\t635\n"
-    "02:00\t1030\t635\n"
-    "03:00\t866\t520\n"
-    "04:00\t866\t520\n"
-    "05:00\t866\t520\n"
-    "06:00\t866\t520\n"
-    "07:00\t866\t520\n"
-    "08:00\t866\t520\n"
-    "09:00\t\t\n"
-    "10:00\t\t\n"
-    "11:00\t\t\n"
-    "12:00\t\t\n"
-    "13:00\t\t\n"
-    "14:00\t\t\n"
-    "15:00\t\t\n"
-    "16:00\t\t\n"
-    "17:00\t\t\n"
-    "18:00\t\t\n"
-    "19:00\t1100\t655\n"
-    "20:00\t1100\t655\n"
-    "21:00\t1100\t655\n"
-    "22:00\t1100\t655\n"
-    "23:00\t1030\t635\n";
-
 const TableCase kTableCases[] = {
-    {"InitialTariffs", {}, kInitialTable},
-    {"DaytimeGapsAreEmptyCells", [](TariffSettings& t) { t.DenwaHirumaDai1 = ""; },
-     kDaytimeGapsTable},
+    {"InitialTariffs", {}, false},
+    {"DaytimeGapsAreEmptyCells", [](TariffSettings& t) { t.DenwaHirumaDai1 = ""; }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Days, HourlyTableTest, ::testing::ValuesIn(kTableCases),
