@@ -42,9 +42,7 @@ start_program
 main=$(wait_window "ゾプテラン")
 check main || fail "main window"
 
-focus_window "$main"
-xdotool key alt+c
-settei=$(wait_window "ゾプテラン の設定")
+open_settings "$main"
 check settings || fail "settings window"
 focus_window "$settei"
 xdotool key Return  # 記憶, from the first field

@@ -78,9 +78,7 @@ xdotool key Escape
 wait_unmapped "$drop_down"
 xdotool key Escape
 
-focus_window "$main"
-xdotool key alt+c
-settei=$(wait_window "ゾプテラン の設定")
+open_settings "$main"
 focus_window "$settei"
 shot="$ARTIFACTS/dark_desktop_settings.png"
 settei_pixels=(

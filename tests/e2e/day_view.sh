@@ -53,9 +53,9 @@ crop() {  # picture part(labels|chart) -> md5 of its pixels
   local picture=$1 height
   height=$(identify -format %h "$picture")
   if [[ $2 == labels ]]; then
-    convert "$picture" -crop "x${LABELS_HEIGHT}+0+$((height - LABELS_HEIGHT))" +repage ppm:- | md5sum
+    picture_hash "$picture" "x${LABELS_HEIGHT}+0+$((height - LABELS_HEIGHT))"
   else
-    convert "$picture" -crop "x$((height - LABELS_HEIGHT))+0+0" +repage ppm:- | md5sum
+    picture_hash "$picture" "x$((height - LABELS_HEIGHT))+0+0"
   fi
 }
 changed() {  # picture part md5-before

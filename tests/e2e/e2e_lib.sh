@@ -205,6 +205,26 @@ screenshot() {
   SHOT_HEIGHT=$HEIGHT
 }
 
+# The MD5 of a picture's pixels, of all of them or of the part `geometry`
+# names (as convert's -crop takes it, "WxH+X+Y"): two pictures compare by
+# what they show, whatever else their files hold.
+picture_hash() {  # picture [geometry]
+  if [[ -n "${2:-}" ]]; then
+    convert "$1" -crop "$2" +repage ppm:- | md5sum
+  else
+    convert "$1" ppm:- | md5sum
+  fi
+}
+
+# 設定 (Alt+C) in the main window, given the keyboard first by `focus`
+# (focus_window unless named; under a window manager, activate_window): sets
+# `settei` to the settings window once it shows.
+open_settings() {  # main window id [focus]
+  "${2:-focus_window}" "$1"
+  xdotool key alt+c
+  settei=$(wait_window "ゾプテラン の設定")
+}
+
 # "r,g,b" of one pixel of a picture.
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:

@@ -27,7 +27,7 @@ crop() {  # picture geometry (relative to the client area) -> md5 of the pixels
   offset=${geometry#*+}
   x=${offset%%+*}
   y=${offset#*+}
-  convert "$picture" -crop "${size}+${x}+$((top + y))" +repage ppm:- | md5sum
+  picture_hash "$picture" "${size}+${x}+$((top + y))"
 }
 painted() {  # window name: the client area's background is up
   screenshot "$1" "$2"

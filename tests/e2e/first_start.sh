@@ -34,13 +34,12 @@ expect_pixels "$shot" "$top" "${main_pixels[@]}"
 
 # FileSize has the focus: a new size and Enter change the results.
 focus_window "$main"
-results_before=$(convert "$shot" -crop "85x22+62+$((top + 39))" +repage ppm:- | md5sum)
+results_before=$(picture_hash "$shot" "85x22+62+$((top + 39))")
 xdotool type --delay 50 "500000"
 xdotool key Return
 results_changed() {
   screenshot "$main" main_window_after_enter
-  results_after=$(convert "$ARTIFACTS/main_window_after_enter.png" \
-    -crop "85x22+62+$((top + 39))" +repage ppm:- | md5sum)
+  results_after=$(picture_hash "$ARTIFACTS/main_window_after_enter.png" "85x22+62+$((top + 39))")
   [[ "$results_before" != "$results_after" ]]
 }
 retry 5 results_changed || fail "the results did not change after Enter"

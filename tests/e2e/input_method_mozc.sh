@@ -106,8 +106,7 @@ copy_results_expect "低速回線 トータル料金(円): 1920"
 # switch key does; it takes once the field's input context has the focus),
 # 60 and Enter, which commits Mozc's text; Enter again, with nothing left for
 # Mozc, reaches the field: 記憶.
-xdotool key alt+c
-settei=$(wait_window "ゾプテラン の設定")
+open_settings "$main"
 focus_window "$settei"
 xdotool key Tab Tab
 im_state() { "${as_user[@]}" fcitx5-remote 2>/dev/null; }

@@ -46,7 +46,7 @@ settei_painted() {
 # A picture of the window's client area: the check that typing reached it.
 picture_of() {
   screenshot "$1" "$2"
-  convert "$ARTIFACTS/$2.png" ppm:- | md5sum
+  picture_hash "$ARTIFACTS/$2.png"
 }
 
 for signal in TERM HUP INT; do
@@ -75,9 +75,7 @@ for signal in TERM HUP INT; do
   ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
   start_in_foreground_dispositions
   main=$(wait_window "ゾプテラン")
-  focus_window "$main"
-  xdotool key alt+c
-  settei=$(wait_window "ゾプテラン の設定")
+  open_settings "$main"
   focus_window "$settei"
   retry 5 settei_painted || fail "SIG$signal: the settings window was not painted"
   wait_still "$settei" "session_end_${signal}_settei_before"

@@ -7,9 +7,7 @@ ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 
 start_program
 main=$(wait_window "ゾプテラン")
-focus_window "$main"
-xdotool key alt+c
-settei=$(wait_window "ゾプテラン の設定")
+open_settings "$main"
 focus_window "$settei"
 shot="$ARTIFACTS/settings_window.png"
 settei_pixels=(

@@ -86,9 +86,7 @@ for scale in 1 2; do
   xdotool type 1
   xdotool key Return
 
-  activate_window "$main"
-  xdotool key alt+c
-  settei=$(wait_window "ゾプテラン の設定")
+  open_settings "$main" activate_window
   expect_title_bar "$settei" "$bare_hints" "settings window"
   frame_shot "$settei" "${shot}_settings"
   refuses_close "$settei" "ゾプテラン の設定" "the settings window"

@@ -27,10 +27,8 @@ start_main() {  # where its frame must come up
   retry 5 frame_at "$main" "$1" || fail "main window's frame at $(frame_corner "$main"), not $1"
 }
 
-open_settings() {  # where its frame must come up
-  focus_window "$main"
-  xdotool key alt+c
-  settei=$(wait_window "ゾプテラン の設定")
+settings_come_up() {  # where its frame must come up
+  open_settings "$main"
   retry 5 frame_at "$settei" "$1" || fail "settings window's frame at $(frame_corner "$settei"), not $1"
 }
 
@@ -49,7 +47,7 @@ for cycle in 1 2 3 4 5; do
   # The settings window made and shown in one run, read back while hidden in
   # the others.
   if ((cycle == 3)); then
-    open_settings "$settei_at"
+    settings_come_up "$settei_at"
     keep_settings
   fi
   quit_program "$main"
@@ -62,7 +60,7 @@ start_main "$main_at"
 xdotool windowmove --sync "$main" 400 250
 retry 5 eval '[[ "$(frame_corner "$main")" != "$main_at" ]]' || fail "the main window did not move"
 main_at=$(frame_corner "$main")
-open_settings "$settei_at"
+settings_come_up "$settei_at"
 xdotool windowmove --sync "$settei" 500 600
 retry 5 eval '[[ "$(frame_corner "$settei")" != "$settei_at" ]]' || fail "the settings window did not move"
 settei_at=$(frame_corner "$settei")
@@ -71,7 +69,7 @@ quit_program "$main"
 expect_stored RYOUKIN "$main_at" "after a move"
 expect_stored SETTEI "$settei_at" "after a move"
 start_main "$main_at"
-open_settings "$settei_at"
+settings_come_up "$settei_at"
 keep_settings
 quit_program "$main"
 expect_stored RYOUKIN "$main_at" "the run after a move"
