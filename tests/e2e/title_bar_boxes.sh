@@ -3,9 +3,10 @@
 # bar its design gives (the main window a system menu, a minimise and a close
 # box; the message, settings and about windows nothing to press), the window
 # manager offers no maximising or resizing for any of them, and a close
-# request (WM_DELETE_WINDOW, as Alt+F4 sends it) leaves the three modal
-# windows up with nothing stored, while it ends the program from the main
-# window. Pictures of each window with its frame land in $ARTIFACTS.
+# request (WM_DELETE_WINDOW, as Alt+F4 sends it) or a minimise request
+# leaves the three modal windows up with nothing stored, while a close
+# request ends the program from the main window. Pictures of each window
+# with its frame land in $ARTIFACTS.
 # Usage: title_bar_boxes.sh openbox|xfwm4|metacity
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/window_manager.sh"
@@ -53,11 +54,15 @@ frame_shot() {  # window id, name
 }
 
 # A close request the window must refuse: it stays, and the settings file
-# stays as it was.
+# stays as it was. And a minimise request, which a window manager that draws
+# a minimise box anyway may carry out: the window is back at once.
+normal_state() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 refuses_close() {  # window id, title, what
   local before
   before=$(cat "$ini")
   "$python" "$(dirname "$0")/close_request.py" "$1" refused || fail "$3 obeyed a close request"
+  "$python" "$(dirname "$0")/close_request.py" "$1" minimise || fail "$3 stayed minimised"
+  retry 5 normal_state "$1" || fail "$3 is not in normal state"
   xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "$3 went after a close request"
   [[ "$(cat "$ini")" == "$before" ]] || fail "a close request to $3 changed the settings file"
 }

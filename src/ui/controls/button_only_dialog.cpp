@@ -1,6 +1,7 @@
 #include "ui/controls/button_only_dialog.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 #include "ui/controls/title_bar.h"
 
@@ -13,6 +14,15 @@ ButtonOnlyDialog::ButtonOnlyDialog(QWidget* parent, Qt::WindowFlags flags)
 
 void ButtonOnlyDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
+}
+
+void ButtonOnlyDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  // Queued: the change is still being delivered, and the window manager
+  // still minimising the window.
+  QMetaObject::invokeMethod(
+      this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
 }
 
 }  // namespace zopteran::ui

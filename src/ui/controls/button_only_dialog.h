@@ -8,7 +8,9 @@ namespace zopteran::ui {
 // is no cancel button) and a close request from the window system (Alt+F4,
 // a title-bar box the window manager adds anyway) is refused, so the window
 // and what it holds stay until a button hides it. Its title bar carries
-// nothing to press: the window manager is asked to draw no box on it.
+// nothing to press: the window manager is asked to draw no box on it, and a
+// window minimised all the same (openbox draws the box anyway) comes back at
+// once, since the program waits for one of its buttons.
 class ButtonOnlyDialog : public QDialog {
   Q_OBJECT
 
@@ -20,6 +22,7 @@ class ButtonOnlyDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 };
 
 }  // namespace zopteran::ui
