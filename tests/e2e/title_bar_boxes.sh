@@ -60,8 +60,8 @@ normal_state() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 refuses_close() {  # window id, title, what
   local before
   before=$(cat "$ini")
-  "$python" "$(dirname "$0")/close_request.py" "$1" refused || fail "$3 obeyed a close request"
-  "$python" "$(dirname "$0")/close_request.py" "$1" minimise || fail "$3 stayed minimised"
+  "$python" "$(dirname "$0")/window_request.py" "$1" refused || fail "$3 obeyed a close request"
+  "$python" "$(dirname "$0")/window_request.py" "$1" minimise || fail "$3 stayed minimised"
   retry 5 normal_state "$1" || fail "$3 is not in normal state"
   xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "$3 went after a close request"
   [[ "$(cat "$ini")" == "$before" ]] || fail "a close request to $3 changed the settings file"
@@ -112,7 +112,7 @@ for scale in 1 2; do
   # The main window's close request is the shutdown: the same request that
   # the modal windows refused reaches the program.
   rm "$ini"
-  "$python" "$(dirname "$0")/close_request.py" "$main" obeyed || fail "the main window stayed"
+  "$python" "$(dirname "$0")/window_request.py" "$main" obeyed || fail "the main window stayed"
   wait_exit
   [[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS after a close request"
   expect_all_keys "$ini"

@@ -3,7 +3,7 @@ close box (WM_DELETE_WINDOW) and tells whether the window went; or asks the
 window manager to minimise it, as a minimise box does, and tells whether it
 stayed minimised.
 
-Usage: close_request.py WINDOW_ID refused|obeyed|minimise
+Usage: window_request.py WINDOW_ID refused|obeyed|minimise
 
 "refused": exits 0 when the window is still mapped a second after the
 request reached it, 1 when it was unmapped or destroyed before. "obeyed":
