@@ -61,12 +61,42 @@ void RequireWellFormed(const std::string& text, bool minutes) {
                   : zopteran::calc::ConvertToDouble(text).ok());
 }
 
+// The full-width forms an input method types, spelt as the C library reads
+// them: digits, full stop, signs, the minus sign and the ideographic space.
+std::string AsciiSpelling(std::string_view text) {
+  std::string ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view at = text.substr(i);
+    if (at.size() >= 3 && at.substr(0, 2) == "\xEF\xBC") {
+      const auto last = static_cast<unsigned char>(at[2]);
+      if (last >= 0x90 && last <= 0x99) {
+        ascii += static_cast<char>('0' + (last - 0x90));
+        i += 2;
+        continue;
+      }
+      if (last == 0x8E || last == 0x8B || last == 0x8D) {
+        ascii += last == 0x8E ? '.' : last == 0x8B ? '+' : '-';
+        i += 2;
+        continue;
+      }
+    }
+    if (at.substr(0, 3) == "\xE2\x88\x92" || at.substr(0, 3) == "\xE3\x80\x80") {
+      ascii += at[0] == '\xE2' ? '-' : ' ';
+      i += 2;
+      continue;
+    }
+    ascii += text[i];
+  }
+  return ascii;
+}
+
 // The conversions and the captions against the C library in the "C" locale
 // (the fuzzer never changes it): an accepted text must mean what strtod and
-// strtof make of it, and a caption must be what %G writes.
+// strtof make of its ASCII spelling, and a caption must be what %G writes.
 void RequireSameAsCLibrary(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  const std::string trimmed = first == std::string::npos ? "" : text.substr(first);
+  const std::string ascii = AsciiSpelling(text);
+  const std::size_t first = ascii.find_first_not_of(" \t");
+  const std::string trimmed = first == std::string::npos ? "" : ascii.substr(first);
   if (const auto wide = zopteran::calc::ConvertToDouble(text); wide.ok()) {
     Require(*wide == std::strtod(trimmed.c_str(), nullptr));
     std::array<char, 64> expected;
