@@ -6,27 +6,7 @@
 # icon, the main window the program's.
 source "$(dirname "$0")/e2e_lib.sh"
 make_program_folder
-mkdir -p "$XDG_CONFIG_HOME"
-cat >"$XDG_CONFIG_HOME/kdeglobals" <<'INI'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=239,240,241
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-INI
-export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5
+use_dark_desktop
 
 # How many pixels of a part of a picture are at least this light (0-100 %).
 light_pixels() {  # image WxH+X+Y percent

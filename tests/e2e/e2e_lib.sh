@@ -351,3 +351,29 @@ copy_results_expect() {  # line
   retry 5 clipboard_holds "$1" ||
     fail "the copied results are: $(xclip -o -selection clipboard 2>/dev/null || true)"
 }
+
+# A desktop of dark colours, as Qt's KDE platform theme reads them from the
+# run's own configuration folder; programs started after this call take it.
+use_dark_desktop() {
+  mkdir -p "$XDG_CONFIG_HOME"
+  cat >"$XDG_CONFIG_HOME/kdeglobals" <<'INI'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=239,240,241
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+INI
+  export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5
+}

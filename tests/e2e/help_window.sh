@@ -18,27 +18,8 @@ sed -i -e 's|<h2><a name="1000">|<h2 style="background-color:#ff0000"><a name="1
   "$PROGRAM_FOLDER/ZOPTERAN.HLP"
 [[ $(grep -c '<h2 style="background-color:' "$PROGRAM_FOLDER/ZOPTERAN.HLP") -eq 2 ]] ||
   fail "the help file's topic headings have changed; mark them anew"
-mkdir -p "$XDG_CONFIG_HOME"
-cat >"$XDG_CONFIG_HOME/kdeglobals" <<'INI'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=239,240,241
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-INI
-export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 QT_SCALE_FACTOR=2
+use_dark_desktop
+export QT_SCALE_FACTOR=2
 help_title="ゾプテラン ヘルプ"
 
 # Which topic heading shows in the top rows of the help window's picture,

@@ -39,7 +39,9 @@ wait_main_window_of() {  # pid
   echo "$id"
 }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
-state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
+# Outputs are read whole before grep, which may stop at its first match: a
+# writer cut off by that would fail the pipe under pipefail.
+state_is() { grep -q "window state: $2" <<<"$(xprop -id "$1" WM_STATE 2>/dev/null)"; }
 # The window manager's stacking order ends with the topmost window.
 topmost_is() {
   local top
@@ -79,7 +81,7 @@ second_start_hands_over() {
   kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$label: the running copy ended"
   [[ "$(file_state)" == "$before" ]] || fail "$label: the second copy touched the settings file"
   retry 5 state_is "$main" Normal || fail "$label: the running copy's window is not restored"
-  retry 5 active_is "$main" ||
+  retry 20 active_is "$main" ||
     fail "$label: the active window is $(xdotool getactivewindow 2>&1), not the running copy's $main"
   retry 5 topmost_is "$main" || fail "$label: the running copy's window is not on top"
 }
@@ -87,7 +89,11 @@ second_start_hands_over() {
 # Copy A, the active window once the window manager has it.
 start_program
 main=$(wait_main_window_of "$PROGRAM_PID")
-retry 5 active_is "$main" || fail "copy A never became the active window"
+# A loaded machine can keep the window manager from focusing a new window at
+# once (xfwm4 was seen to take longer than 5 s); A being active is only where
+# the case starts, so it is asked for once more before giving up.
+retry 5 active_is "$main" || { xdotool windowactivate "$main" 2>/dev/null; retry 20 active_is "$main"; } ||
+  fail "copy A never became the active window"
 [[ -f "$ini" ]] || fail "no settings file after start-up"
 
 # Its lock and socket lie in the runtime folder, not beside the program.
@@ -112,7 +118,7 @@ ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$other_folder/c
   "$other_folder/zopteran" >"$other_folder/stdout.log" 2>&1 &
 other_pid=$!
 other_main=$(wait_main_window_of "$other_pid")
-retry 5 active_is "$other_main" || fail "the copy in another folder did not come to the front"
+retry 20 active_is "$other_main" || fail "the copy in another folder did not come to the front"
 [[ -f "$other_folder/ZOPTERAN.INI" ]] || fail "the copy in another folder has no settings file"
 [[ $(find "$XDG_RUNTIME_DIR" -name 'zopteran-*.lock' | wc -l) -eq 2 ]] ||
   fail "two settings files, not two locks: $(ls -a "$XDG_RUNTIME_DIR")"

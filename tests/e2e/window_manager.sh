@@ -27,12 +27,12 @@ start_window_manager() {  # wm
     *) fail "unknown window manager $wm" ;;
   esac
   WM_PID=$!
-  retry 10 window_manager_running || fail "$wm did not take the screen: $(cat "$PROGRAM_FOLDER/wm.log")"
+  retry 30 window_manager_running || fail "$wm did not take the screen: $(cat "$PROGRAM_FOLDER/wm.log")"
 }
 
 # An EWMH window manager names its check window on the root window.
 window_manager_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"
 }
 
 stop_window_manager() {
