@@ -377,3 +377,33 @@ ForegroundInactive=161,169,177
 INI
   export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5
 }
+
+# A session bus of the run's own with the accessibility bus on it, and Qt
+# asked to speak AT-SPI, which it does only when asked or when a screen
+# reader runs: the desktop that runs the tests is neither asked nor changed.
+# Needs the program folder (for the bus launcher's log); a script that calls
+# it calls stop_accessibility_bus from its script_cleanup.
+ACCESSIBILITY_BUS_PID=""
+ACCESSIBILITY_LAUNCHER_PID=""
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher bus
+  [[ -x $launcher ]] || fail "no $launcher (Debian package at-spi2-core)"
+  command -v dbus-daemon >/dev/null || fail "no dbus-daemon (Debian package dbus-daemon)"
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  ACCESSIBILITY_BUS_PID=$(sed -n 2p <<<"$bus")
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  "$launcher" --launch-immediately >"$PROGRAM_FOLDER/at-spi.log" 2>&1 &
+  ACCESSIBILITY_LAUNCHER_PID=$!
+  retry 10 accessibility_bus_up || fail "the accessibility bus did not come up"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+}
+accessibility_bus_up() {
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+stop_accessibility_bus() {
+  [[ -n $ACCESSIBILITY_LAUNCHER_PID ]] && kill "$ACCESSIBILITY_LAUNCHER_PID" 2>/dev/null
+  [[ -n $ACCESSIBILITY_BUS_PID ]] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null
+  return 0
+}

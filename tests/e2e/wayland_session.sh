@@ -10,35 +10,18 @@
 # Needs the test's X server for the X11 run (with_xvfb.sh).
 source "$(dirname "$0")/e2e_lib.sh"
 python=/usr/bin/python3
-launcher=/usr/libexec/at-spi-bus-launcher
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
-[[ -x $launcher ]] || fail "no $launcher (Debian package at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "no pyatspi (Debian package python3-pyatspi)"
 
-BUS_PID=""
-LAUNCHER_PID=""
 WESTON_PID=""
 script_cleanup() {
   [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null
-  [[ -n $LAUNCHER_PID ]] && kill "$LAUNCHER_PID" 2>/dev/null
-  [[ -n $BUS_PID ]] && kill "$BUS_PID" 2>/dev/null
-  return 0
+  stop_accessibility_bus
 }
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-BUS_PID=$(sed -n 2p <<<"$bus")
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-export DBUS_SESSION_BUS_ADDRESS
 make_program_folder
-"$launcher" --launch-immediately >"$PROGRAM_FOLDER/at-spi.log" 2>&1 &
-LAUNCHER_PID=$!
-accessibility_bus_up() {
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
-retry 10 accessibility_bus_up || fail "the accessibility bus did not come up"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility_bus
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 
 # The steps, on whichever platform the program runs; it ends as a session
