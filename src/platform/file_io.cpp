@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -68,12 +67,8 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
-std::atomic<std::size_t> fileFlushes{0};
-std::atomic<std::size_t> folderFlushes{0};
-
 // 0 or the error number.
 int FlushFile(int fd) {
-  fileFlushes.fetch_add(1, std::memory_order_relaxed);
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
@@ -98,7 +93,6 @@ int LockWithin(int fd, int operation) {
 void SyncFolder(const std::string& folder) {
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) return;
-  folderFlushes.fetch_add(1, std::memory_order_relaxed);
   ::fsync(dir.get());
 }
 
@@ -282,11 +276,6 @@ FileOutcome OutcomeOfError(int error) {
     default:
       return {FileProblem::Other, error};
   }
-}
-
-FlushCounts FlushesSoFar() {
-  return {fileFlushes.load(std::memory_order_relaxed),
-          folderFlushes.load(std::memory_order_relaxed)};
 }
 
 FileText ReadFileText(const std::string& path) {

@@ -79,14 +79,4 @@ FileText ReadFileText(const std::string& path);
 // rewrite to end.
 FileOutcome ReplaceFile(const std::string& path, std::string_view bytes);
 
-// How many flushes to disk this process has asked for so far: of a file's
-// bytes, and of a folder's entries. A save's durability rests on them, and
-// nothing else can tell that they were made; the writes of an in-place
-// rewrite are flushed by its child and are not counted here.
-struct FlushCounts {
-  std::size_t files = 0;
-  std::size_t folders = 0;
-};
-FlushCounts FlushesSoFar();
-
 }  // namespace zopteran::platform

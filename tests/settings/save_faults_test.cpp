@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "flush_probe.h"
 #include "platform/file_io.h"
 #include "platform/private_profile.h"
 #include "row_name.h"
@@ -334,13 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveFaults, ASaveFlushesTheNewFileAndItsFolder) {
   TempDir dir;
   const SettingsLocation location(dir.path(), dir.file("config"));
+  const std::string path = dir.file("ZOPTERAN.INI");
   for (const char* state : {"first save", "replacement"}) {
     SCOPED_TRACE(state);
-    const platform::FlushCounts before = platform::FlushesSoFar();
+    zopteran::testing::FlushProbe probe;
     ASSERT_TRUE(SaveSettings(Small(0), location));
-    const platform::FlushCounts after = platform::FlushesSoFar();
-    EXPECT_EQ(after.files - before.files, 1u);
-    EXPECT_EQ(after.folders - before.folders, 1u);
+    EXPECT_TRUE(zopteran::testing::ReplacedDurably(probe.calls(), path, ReadBytes(path)));
   }
 }
 
