@@ -28,8 +28,8 @@ if [[ -z "${TAKE_SCREENSHOTS_UNDER_XVFB:-}" ]]; then
 fi
 
 export ARTIFACTS=$out
-# shellcheck source=SCRIPTDIR/../tests/e2e/e2e_lib.sh
-source "$here/../tests/e2e/e2e_lib.sh"
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib/e2e.sh
+source "$here/../tests/e2e/lib/e2e.sh"
 
 prefix=$(mktemp -d)
 user_home=$(mktemp -d)

@@ -4,7 +4,7 @@
 # holds, named by the captions that place it; a failing calculation brings
 # the message window up as an alert with its message; the about window's
 # texts and button are read. The checks are tables in accessibility.py.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 
 # pyatspi is Debian's: another python3 earlier on PATH would not have it.
 python=/usr/bin/python3

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A settings file whose option key reads "yes": the program still starts, and
 # the tariffs stored after that key survive the run.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 printf '%s\r\n' "[RYOUKIN]" "Top=1500" "Left=1500" "FileSize=77" "UnitOption(0)=yes" \

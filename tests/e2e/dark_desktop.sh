@@ -4,7 +4,7 @@
 # option buttons included, while the menu bar and its drop-down take the
 # desktop's dark colours with readable text; the settings window carries no
 # icon, the main window the program's.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 use_dark_desktop
 
@@ -17,7 +17,6 @@ light_pixels() {  # image WxH+X+Y percent
 start_program
 main=$(wait_window "ゾプテラン")
 focus_window "$main"
-# The client area is the last 199 rows, below the menu bar.
 shot="$ARTIFACTS/dark_desktop_main.png"
 main_pixels=(
   "154 60 255,255,128 window background"
@@ -28,12 +27,7 @@ main_pixels=(
   "80 150 255,255,255 FileSize"
   "98 113 255,255,255 TeisokuTelOption(1), not chosen"
 )
-main_window_painted() {
-  screenshot "$main" dark_desktop_main
-  top=$((SHOT_HEIGHT - 199))
-  pixels_hold "$shot" "$top" "${main_pixels[@]}"
-}
-retry 5 main_window_painted || true  # expect_pixels names what is wrong
+retry 5 main_window_shows "$main" dark_desktop_main "${main_pixels[@]}" || true  # expect_pixels names what is wrong
 expect_pixels "$shot" "$top" "${main_pixels[@]}"
 [[ $(pixel "$shot" 44 $((top + 113))) != "255,255,255" ]] ||
   fail "TeisokuTelOption(0) shows no dot"

@@ -4,7 +4,7 @@
 # with both lines and the three bands drawn; the arrow keys move the cursor
 # and its readout; a new size entered in the main window redraws the view.
 # Pictures in $ARTIFACTS (day_view_*.png).
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # 1000 KB typed for 14:30: the second worked example, whatever the clock says.
@@ -49,7 +49,7 @@ eval "$(xdotool getwindowgeometry --shell "$view")"
 # The readout and the labels below the chart: the bottom rows of the picture.
 # The chart: the rest above them.
 LABELS_HEIGHT=90
-crop() {  # picture part(labels|chart) -> md5 of its pixels
+part_hash() {  # picture part(labels|chart) -> md5 of its pixels
   local picture=$1 height
   height=$(identify -format %h "$picture")
   if [[ $2 == labels ]]; then
@@ -60,19 +60,19 @@ crop() {  # picture part(labels|chart) -> md5 of its pixels
 }
 changed() {  # picture part md5-before
   screenshot "$view" "$1"
-  [[ "$(crop "$ARTIFACTS/$1.png" "$2")" != "$3" ]]
+  [[ "$(part_hash "$ARTIFACTS/$1.png" "$2")" != "$3" ]]
 }
-labels_before=$(crop "$ARTIFACTS/day_view_open.png" labels)
-chart_before=$(crop "$ARTIFACTS/day_view_open.png" chart)
+labels_before=$(part_hash "$ARTIFACTS/day_view_open.png" labels)
+chart_before=$(part_hash "$ARTIFACTS/day_view_open.png" chart)
 
 # The focus is on the chart: the arrow keys move the cursor and its readout.
 focus_window "$view"
 xdotool key Right Right Right
 retry 5 changed day_view_right labels "$labels_before" || fail "the arrow keys left the readout"
-labels_right=$(crop "$ARTIFACTS/day_view_right.png" labels)
+labels_right=$(part_hash "$ARTIFACTS/day_view_right.png" labels)
 xdotool key Left Left Left
 retry 5 changed day_view_back labels "$labels_right" || fail "the Left key left the readout"
-[[ $(crop "$ARTIFACTS/day_view_back.png" labels) == "$labels_before" ]] ||
+[[ $(part_hash "$ARTIFACTS/day_view_back.png" labels) == "$labels_before" ]] ||
   fail "three minutes on and back do not read as at the start"
 
 # A new size with Enter in the main window: the view is drawn anew.

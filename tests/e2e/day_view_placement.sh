@@ -7,7 +7,7 @@
 # With DAY_VIEW_ROOM=none (a screen smaller than the view) it is made to fit
 # the screen. Pictures of the whole screen in $ARTIFACTS
 # (day_view_placement_*.png).
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 export QT_SCALE_FACTOR=2
 room=${DAY_VIEW_ROOM:?beside or none}
 make_program_folder

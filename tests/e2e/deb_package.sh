@@ -6,7 +6,7 @@
 # Installs into the system, so it is not one of the ctest tests; run it as
 # root under an X server:
 #   bash tests/e2e/with_xvfb.sh bash tests/e2e/deb_package.sh build/release
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 build=$(realpath "${1:-build/release}")
 [[ -f "$build/CPackConfig.cmake" ]] || fail "$build is not a configured build folder"
 [[ $(id -u) -eq 0 ]] || fail "installing the package needs root"

@@ -4,7 +4,7 @@
 # the clock labels (14:30), not of midnight; a click into FileSize and typing
 # replace its value; wide results (an exponent form, a nine-digit total) are
 # drawn whole, at 1x and at twice the scale (pictures in $ARTIFACTS).
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 
 FAKE_CLOCK="2026-12-20 14:30:00"
 # The pointer first, then the click: a click that comes with the move can
@@ -16,29 +16,18 @@ click_at() {
   xdotool click 1
 }
 
-# The client area is the last 199 rows of the window's picture, below the
-# menu bar; the four result labels lie in 240 x 65 pixels from 62,39.
+# In the client area, the four result labels lie in 240 x 65 pixels from 62,39.
 RESULTS="240x65+62+39"
 CLOCK="58x25+243+141"
-crop() {  # picture geometry (relative to the client area) -> md5 of the pixels
-  local picture=$1 geometry=$2 size offset x y top
-  top=$(($(identify -format %h "$picture") - 199))
-  size=${geometry%%+*}
-  offset=${geometry#*+}
-  x=${offset%%+*}
-  y=${offset#*+}
-  picture_hash "$picture" "${size}+${x}+$((top + y))"
-}
 painted() {  # window name: the client area's background is up
-  screenshot "$1" "$2"
-  pixels_hold "$ARTIFACTS/$2.png" $((SHOT_HEIGHT - 199)) \
+  main_window_shows "$1" "$2" \
     "154 60 255,255,128 window background" "72 49 255,255,128 JikanTei"
 }
 # Whether the results now equal (==) or differ from (!=) a crop taken before.
 results_now() {
   local now
   screenshot "$main" "$1"
-  now=$(crop "$ARTIFACTS/$1.png" "$RESULTS")
+  now=$(client_hash "$ARTIFACTS/$1.png" "$RESULTS")
   if [[ $2 == "==" ]]; then [[ "$now" == "$3" ]]; else [[ "$now" != "$3" ]]; fi
 }
 
@@ -54,8 +43,8 @@ start_program_at_fake_clock
 main=$(wait_window "ゾプテラン")
 retry 5 painted "$main" first_results_start || fail "the main window was not painted"
 wait_still "$main" first_results_start
-at_start=$(crop "$ARTIFACTS/first_results_start.png" "$RESULTS")
-clock_at_start=$(crop "$ARTIFACTS/first_results_start.png" "$CLOCK")
+at_start=$(client_hash "$ARTIFACTS/first_results_start.png" "$RESULTS")
+clock_at_start=$(client_hash "$ARTIFACTS/first_results_start.png" "$CLOCK")
 
 # Sensitivity first: 別時刻 at 03:00 gives other results. Then 現  在 again
 # calculates at once on the clock labels, which read 14:30 as they did at
@@ -66,7 +55,7 @@ clock_at_start=$(crop "$ARTIFACTS/first_results_start.png" "$CLOCK")
 focus_window "$main"
 xdotool key Tab Tab Tab Tab space
 retry 5 results_now first_results_0300 != "$at_start" || fail "別時刻 03:00 changed nothing"
-at_0300=$(crop "$ARTIFACTS/first_results_0300.png" "$RESULTS")
+at_0300=$(client_hash "$ARTIFACTS/first_results_0300.png" "$RESULTS")
 xdotool key shift+Tab space
 retry 5 results_now first_results_present_again != "$at_0300" || fail "現  在 changed nothing"
 results_now first_results_present_again == "$at_start" ||
@@ -85,12 +74,12 @@ retry 5 results_now first_results_1430_typed == "$at_start" ||
   fail "the results of a typed 14:30 differ from those at start"
 # The clock labels read 14:30 as at start: the same picture (the clock
 # stands at 14:30).
-[[ "$(crop "$ARTIFACTS/first_results_1430_typed.png" "$CLOCK")" == "$clock_at_start" ]] ||
+[[ "$(client_hash "$ARTIFACTS/first_results_1430_typed.png" "$CLOCK")" == "$clock_at_start" ]] ||
   fail "the clock labels changed"
 
 # ---- 2. a click into FileSize and typing replace its value ----
 eval "$(xdotool getwindowgeometry --shell "$main")"
-click_at $((X + 100)) $((Y + HEIGHT - 199 + 158))
+click_at $((X + 100)) $((Y + $(client_top "$HEIGHT") + 158))
 xdotool type --delay 50 "777"
 xdotool key alt+q
 wait_exit
@@ -127,8 +116,8 @@ for scale in 1 2; do
   wide_painted() {
     screenshot "$main" "wide_results_x$scale"
     # At twice the scale the picture holds twice the pixels.
-    ((SHOT_HEIGHT > 199 * scale)) || return 1
-    top=$((SHOT_HEIGHT - 199 * scale))
+    top=$(client_top "$SHOT_HEIGHT" "$scale")
+    ((top > 0)) || return 1
     pixels_hold "$shot" "$top" "$((154 * scale)) $((60 * scale)) 255,255,128 window background"
   }
   retry 5 wide_painted || fail "no picture of the wide results at x$scale"

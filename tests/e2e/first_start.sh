@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # First start in an empty program folder: the settings file appears with its
 # 44 keys in order, a typed size changes the results, Alt+Q saves and ends.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 
@@ -13,8 +13,7 @@ expect_all_keys "$ini"
 [[ $(ini_value "$ini" RYOUKIN Top) == 4635 && $(ini_value "$ini" RYOUKIN Left) == 1710 ]] ||
   fail "design position not stored"
 
-# The main window's picture and its colours: the client area is the last
-# 199 rows, below the menu bar.
+# The main window's picture and its colours.
 shot="$ARTIFACTS/main_window.png"
 main_pixels=(
   "154 60 255,255,128 window background"
@@ -24,12 +23,7 @@ main_pixels=(
   "236 190 192,192,192 Frame2"
   "72 49 255,255,128 JikanTei"
 )
-main_window_painted() {
-  screenshot "$main" main_window
-  top=$((SHOT_HEIGHT - 199))
-  pixels_hold "$shot" "$top" "${main_pixels[@]}"
-}
-retry 5 main_window_painted || true  # expect_pixels names what is wrong
+retry 5 main_window_shows "$main" main_window "${main_pixels[@]}" || true  # expect_pixels names what is wrong
 expect_pixels "$shot" "$top" "${main_pixels[@]}"
 
 # FileSize has the focus: a new size and Enter change the results.

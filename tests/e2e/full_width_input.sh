@@ -3,7 +3,7 @@
 # Japanese input method commits it) with KB chosen gives the results of 1000,
 # no message comes up, and the field and the settings file keep the text as
 # typed. The results are read from the clipboard after 結果をコピー.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 
 make_program_folder

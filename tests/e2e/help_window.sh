@@ -10,34 +10,18 @@
 # from the picture: the help file is the built one with each topic heading
 # given a colour of its own, and the viewer brings the chosen heading to the
 # top of its view.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
-[[ -f "$PROGRAM_FOLDER/ZOPTERAN.HLP" ]] || fail "no help file next to the program"
-sed -i -e 's|<h2><a name="1000">|<h2 style="background-color:#ff0000"><a name="1000">|' \
-  -e 's|<h2><a name="4000">|<h2 style="background-color:#00ff00"><a name="4000">|' \
-  "$PROGRAM_FOLDER/ZOPTERAN.HLP"
-[[ $(grep -c '<h2 style="background-color:' "$PROGRAM_FOLDER/ZOPTERAN.HLP") -eq 2 ]] ||
-  fail "the help file's topic headings have changed; mark them anew"
+mark_help_topics 1000 4000
 use_dark_desktop
 export QT_SCALE_FACTOR=2
 help_title="ゾプテラン ヘルプ"
 
-# Which topic heading shows in the top rows of the help window's picture,
-# below its tool bar.
-top_topic() {
-  local shot=$1 strip found=()
-  strip=$(mktemp --suffix=.png)
-  convert "$shot" -crop "${SHOT_WIDTH}x200+0+0" +repage "$strip"
-  for pair in "1000 #ff0000" "4000 #00ff00"; do
-    read -r topic colour <<<"$pair"
-    (($(count_colour "$strip" "$colour") > 2000)) && found+=("$topic")
-  done
-  rm -f "$strip"
-  echo "${found[*]:-none}"
-}
+# The topic at the top of the help window's picture, below its tool bar.
+shown_topic() { top_topic "$1" 200 2000; }
 shows_topic() {  # shot-name topic
   screenshot "$viewer" "$1"
-  [[ $(top_topic "$ARTIFACTS/$1.png") == "$2" ]]
+  [[ $(shown_topic "$ARTIFACTS/$1.png") == "$2" ]]
 }
 
 start_program
@@ -48,7 +32,7 @@ focus_window "$main"
 xdotool key F1
 viewer=$(wait_window "$help_title")
 retry 5 shows_topic help_window_dark_x2 4000 ||
-  fail "F1 shows topic $(top_topic "$ARTIFACTS/help_window_dark_x2.png"), expected 4000"
+  fail "F1 shows topic $(shown_topic "$ARTIFACTS/help_window_dark_x2.png"), expected 4000"
 eval "$(xdotool getwindowgeometry --shell "$viewer")"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
@@ -73,13 +57,13 @@ retry 5 shows_topic help_window_4000 4000 || fail "F1 again did not show topic 4
 focus_window "$viewer"
 xdotool key Tab Return
 retry 5 shows_topic help_window_link 1000 ||
-  fail "the link shows topic $(top_topic "$ARTIFACTS/help_window_link.png"), expected 1000"
+  fail "the link shows topic $(shown_topic "$ARTIFACTS/help_window_link.png"), expected 1000"
 xdotool key alt+Left
 retry 5 shows_topic help_window_back 4000 ||
-  fail "Alt+Left shows topic $(top_topic "$ARTIFACTS/help_window_back.png"), expected 4000"
+  fail "Alt+Left shows topic $(shown_topic "$ARTIFACTS/help_window_back.png"), expected 4000"
 xdotool key alt+Right
 retry 5 shows_topic help_window_forward 1000 ||
-  fail "Alt+Right shows topic $(top_topic "$ARTIFACTS/help_window_forward.png"), expected 1000"
+  fail "Alt+Right shows topic $(shown_topic "$ARTIFACTS/help_window_forward.png"), expected 1000"
 
 # ---- Ctrl+F finds a word of the topic shown ----
 # "Ctrl+H" stands in the menu table of topic 1000, below what the view

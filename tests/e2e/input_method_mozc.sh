@@ -6,7 +6,7 @@
 # seconds. Mozc's server refuses to run as root, so under root the input
 # method, its bus and the program run as the unprivileged "nobody", with a
 # home of their own in the run's temporary folder.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 for tool in fcitx5 fcitx5-remote xclip dbus-daemon; do
   command -v "$tool" >/dev/null || fail "no $tool (Debian packages fcitx5, xclip, dbus-daemon)"
 done

@@ -3,7 +3,7 @@
 # its user may not write: the settings file goes to the user's configuration
 # folder with its 44 keys, and nothing is written into the program folder.
 # Expects ZOPTERAN_BUILD_DIR (the build folder to install from).
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 [[ -n "${ZOPTERAN_BUILD_DIR:-}" ]] || fail "ZOPTERAN_BUILD_DIR is not set"
 mkdir -p "$ARTIFACTS"
 

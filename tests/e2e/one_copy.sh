@@ -5,8 +5,7 @@
 # runs beside it; a copy killed with SIGKILL leaves a lock the next start
 # takes over at once.
 # Usage: one_copy.sh openbox|xfwm4|metacity
-source "$(dirname "$0")/e2e_lib.sh"
-source "$(dirname "$0")/window_manager.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
 
 make_program_folder

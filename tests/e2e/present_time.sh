@@ -3,7 +3,7 @@
 # the click calculates for the present time, which the clock labels show from
 # that moment, not for the 00:00 they held while 別時刻 was chosen. The results
 # are read as 結果をコピー puts them on the clipboard.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 
 FAKE_CLOCK="2026-12-20 14:30:00"
@@ -39,9 +39,9 @@ before=$(copy_results "")
 [[ $(copied_line "$before" "低速回線 トータル料金(円)") == 866 ]] || fail "before: $before"
 
 # A click on 現  在 (Frame2 at 2340,1890 twips, the button at 45,315 in it:
-# 159,147 pixels into the client area, which is the last 199 rows).
+# 159,147 pixels into the client area).
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove --sync $((X + 159 + 20)) $((Y + HEIGHT - 199 + 147 + 9)) click 1
+xdotool mousemove --sync $((X + 159 + 20)) $((Y + $(client_top "$HEIGHT") + 147 + 9)) click 1
 
 after=$(copy_results "$before")
 echo "$after" >"$ARTIFACTS/present_time_copy.txt"

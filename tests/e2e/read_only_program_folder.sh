@@ -5,7 +5,7 @@
 # without a failed-save message, the next start reads the user's file, and
 # the program folder stays exactly as it was. As root, which ignores
 # permission bits, the program runs as the unprivileged "nobody".
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 user_home=$(mktemp -d)
 script_cleanup() {

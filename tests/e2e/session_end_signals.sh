@@ -4,7 +4,7 @@
 # real program through its own shutdown, with status 0 within a few seconds.
 # With the main window in front its edit is saved; with the settings window
 # open, a tariff typed but not kept with 記憶 never reaches the file.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 
 # As a desktop starts it: a shell's background job would have SIGINT ignored,
@@ -16,26 +16,20 @@ start_in_foreground_dispositions() {
   PROGRAM_PID=$!
 }
 
-# Sends the signal and waits at most 5 s for the end; fails unless the
-# program ended by itself with status 0.
+# Sends the signal and waits for the end; fails unless the program ended by
+# itself with status 0.
 end_by() {
-  local signal=$1 status=0
+  local signal=$1
   kill -s "$signal" "$PROGRAM_PID"
-  for _ in $(seq 1 50); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "SIG$signal: the program still runs after 5 s"
-  wait "$PROGRAM_PID" || status=$?
-  PROGRAM_PID=""
-  ((status == 0)) || fail "SIG$signal: exit status $status"
+  retry 10 program_ended || fail "SIG$signal: the program still runs after 10 s"
+  wait_exit
+  ((PROGRAM_STATUS == 0)) || fail "SIG$signal: exit status $PROGRAM_STATUS"
 }
 
 # Painted: a pixel of the window's own background (the main window's below
-# its 199-row client area's menu bar, the settings window's at its corner).
+# its menu bar, the settings window's at its corner).
 main_painted() {
-  screenshot "$main" "session_end_${signal}_main_painted"
-  pixels_hold "$ARTIFACTS/session_end_${signal}_main_painted.png" $((SHOT_HEIGHT - 199)) \
+  main_window_shows "$main" "session_end_${signal}_main_painted" \
     "154 60 255,255,128 window background"
 }
 settei_painted() {

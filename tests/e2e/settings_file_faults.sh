@@ -5,7 +5,7 @@
 # (b) a FIFO as ZOPTERAN.INI: the program still starts at once, tells where
 #     the file is, and the FIFO is still a FIFO after the run.
 # Without root, or where no tmpfs may be mounted, it exits 77: skipped.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP: settings file faults need root to mount a small tmpfs"
@@ -22,17 +22,7 @@ script_cleanup() {
 
 # Waits for the settings-file message: a visible window titled ゾプテラン
 # that is not the main window `main`; prints its id.
-wait_message() {
-  local main=$1 id
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name "^ゾプテラン\$" 2>/dev/null || true); do
-      [[ "$id" != "$main" ]] && { echo "$id"; return 0; }
-    done
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "program ended while waiting for the message"
-    sleep 0.1
-  done
-  fail "no settings-file message window"
-}
+wait_message() { wait_window "ゾプテラン" "$1"; }
 
 # Checks the picture of a message window: big enough for its four lines,
 # with the yellow warning sign.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The settings window through 設定 (Alt+C): its picture and colours, and
 # Enter in a field keeps an edit.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 

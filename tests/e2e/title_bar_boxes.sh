@@ -8,8 +8,7 @@
 # request ends the program from the main window. Pictures of each window
 # with its frame land in $ARTIFACTS.
 # Usage: title_bar_boxes.sh openbox|xfwm4|metacity
-source "$(dirname "$0")/e2e_lib.sh"
-source "$(dirname "$0")/window_manager.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
 python=/usr/bin/python3
 "$python" -c 'import Xlib' 2>/dev/null || fail "no python3-xlib (Debian package python3-xlib)"
@@ -60,8 +59,8 @@ normal_state() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 refuses_close() {  # window id, title, what
   local before
   before=$(cat "$ini")
-  "$python" "$(dirname "$0")/window_request.py" "$1" refused || fail "$3 obeyed a close request"
-  "$python" "$(dirname "$0")/window_request.py" "$1" minimise || fail "$3 stayed minimised"
+  "$python" "$E2E_LIB/window_request.py" "$1" refused || fail "$3 obeyed a close request"
+  "$python" "$E2E_LIB/window_request.py" "$1" minimise || fail "$3 stayed minimised"
   retry 5 normal_state "$1" || fail "$3 is not in normal state"
   xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "$3 went after a close request"
   [[ "$(cat "$ini")" == "$before" ]] || fail "a close request to $3 changed the settings file"
@@ -112,7 +111,7 @@ for scale in 1 2; do
   # The main window's close request is the shutdown: the same request that
   # the modal windows refused reaches the program.
   rm "$ini"
-  "$python" "$(dirname "$0")/window_request.py" "$main" obeyed || fail "the main window stayed"
+  "$python" "$E2E_LIB/window_request.py" "$main" obeyed || fail "the main window stayed"
   wait_exit
   [[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS after a close request"
   expect_all_keys "$ini"

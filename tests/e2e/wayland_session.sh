@@ -8,7 +8,7 @@
 # The steps go over AT-SPI, since weston takes no key from outside: FileSize
 # gets a size and 実行 runs the calculation that Enter in FileSize runs.
 # Needs the test's X server for the X11 run (with_xvfb.sh).
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 python=/usr/bin/python3
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
@@ -27,7 +27,7 @@ ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # The steps, on whichever platform the program runs; it ends as a session
 # ends it.
 drive_and_end() {  # what, file size (2048 unless given)
-  "$python" "$(dirname "$0")/drive_main_window.py" "$PROGRAM_PID" "${2:-2048}" ||
+  "$python" "$E2E_LIB/drive_main_window.py" "$PROGRAM_PID" "${2:-2048}" ||
     fail "$1: not driven"
   kill -TERM "$PROGRAM_PID"
   wait_exit

@@ -5,8 +5,7 @@
 # manager's own drag, or by a move request) comes back to that place at the
 # next start.
 # Usage: window_positions.sh openbox|xfwm4|metacity|none
-source "$(dirname "$0")/e2e_lib.sh"
-source "$(dirname "$0")/window_manager.sh"
+source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
 script_cleanup() { stop_window_manager; }
 make_program_folder

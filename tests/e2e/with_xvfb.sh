@@ -6,10 +6,12 @@
 # X server starts afresh whenever its last client leaves, and a program
 # started at that moment finds no display, which is what a script does
 # between two runs of the program. The command runs in a session of its own
-# (private_session.sh): its own HOME, XDG folders and session bus.
+# (lib/session.sh): its own HOME, XDG folders and session bus. Without Xvfb
+# the command is a skip (77), which CI counts as a failure.
 # Usage: tests/e2e/with_xvfb.sh <command...>   (XVFB_SCREEN, default 1280x1024x24)
 set -euo pipefail
-source "$(dirname "$0")/private_session.sh"
+command -v Xvfb >/dev/null || { echo "SKIP: no Xvfb (Debian package xvfb)"; exit 77; }
+source "$(dirname "$0")/lib/session.sh"
 
 server=""
 ready=""

@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: the real program in a temporary program
-# folder under a real X server. Sourced; expects ZOPTERAN_BIN and ARTIFACTS.
+# The end-to-end scripts' one library, sourced by each: the real program in a
+# temporary program folder under a real X server, and the waits, pictures and
+# window managers the scripts share. Expects ZOPTERAN_BIN and ARTIFACTS.
 set -euo pipefail
 
 # Window titles and settings texts are Japanese: xdotool's title patterns,
@@ -7,8 +8,17 @@ set -euo pipefail
 # not have.
 export LC_ALL=C.UTF-8
 
+# This folder, for the helpers the scripts run (window_request.py, ...).
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# A tool the layer cannot do without is a skip, which CI counts as a
+# failure; the tests never vanish from the list.
+for tool in xdotool import convert identify xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: no $tool (see scripts/deps)"; exit 77; }
+done
+
 # A session of the script's own unless with_xvfb.sh made one for it.
-source "$(dirname "${BASH_SOURCE[0]}")/private_session.sh"
+source "$E2E_LIB/session.sh"
 OWN_PRIVATE_SESSION=""
 if [[ -z "${ZOPTERAN_PRIVATE_SESSION:-}" ]]; then
   start_private_session
@@ -24,10 +34,7 @@ end_of_script() {
   local status=$?
   if [[ -n "${PROGRAM_PID:-}" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
     kill "$PROGRAM_PID" 2>/dev/null || true
-    for _ in $(seq 1 20); do
-      kill -0 "$PROGRAM_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    retry 2 program_ended || true
     kill -KILL "$PROGRAM_PID" 2>/dev/null || true
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
@@ -107,16 +114,23 @@ start_program_at_fake_clock() {
   PROGRAM_PID=$!
 }
 
-# Waits for a visible window with exactly this title; prints its id.
-wait_window() {
-  local title=$1 id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "program ended while waiting for '$title'"
-    sleep 0.1
-  done
-  fail "no window '$title'"
+# Waits for a visible window with exactly this title, other than `except`;
+# prints its id. The program starting on a busy machine may take a while
+# before its first window maps (and a window manager another while before
+# it shows it), so the wait is long; a program that ends ends it at once.
+WINDOW_WAIT_SECONDS=60
+wait_window() {  # title [except]
+  local title=$1 except=${2:-} id=""
+  window_titled() {
+    local found
+    for found in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
+      [[ $found != "$except" ]] && { id=$found; return 0; }
+    done
+    ! kill -0 "$PROGRAM_PID" 2>/dev/null
+  }
+  retry "$WINDOW_WAIT_SECONDS" window_titled || fail "no window '$title'"
+  [[ -n $id ]] || fail "program ended while waiting for '$title'"
+  echo "$id"
 }
 
 # Gives the window the keyboard (there is no window manager to do it):
@@ -168,18 +182,15 @@ wait_still() {  # id name
 }
 
 # Waits until the program has ended; its exit status in PROGRAM_STATUS.
+program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 wait_exit() {
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-      PROGRAM_STATUS=0
-      wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
-      PROGRAM_PID=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill "$PROGRAM_PID" 2>/dev/null || true
-  fail "the program did not end"
+  if ! retry 20 program_ended; then
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    fail "the program did not end"
+  fi
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+  PROGRAM_PID=""
 }
 
 # Whether no window titled `title` shows (any more).
@@ -214,6 +225,68 @@ picture_hash() {  # picture [geometry]
   else
     convert "$1" ppm:- | md5sum
   fi
+}
+
+# The main window's client area is the last 199 rows of its picture (times
+# the scale), below the menu bar: its controls are placed from there.
+MAIN_CLIENT_ROWS=199
+client_top() {  # picture height [scale] -> the client area's first row
+  echo $(($1 - MAIN_CLIENT_ROWS * ${2:-1}))
+}
+
+# Takes the main window's picture as $ARTIFACTS/<name>.png and tells whether
+# its client area holds the pixels (rows as pixels_hold takes them); sets
+# `top` to the client area's first row.
+main_window_shows() {  # window id, name, pixel row...
+  local id=$1 name=$2
+  shift 2
+  screenshot "$id" "$name"
+  top=$(client_top "$SHOT_HEIGHT")
+  pixels_hold "$ARTIFACTS/$name.png" "$top" "$@"
+}
+
+# The MD5 of a part of a main window's picture, its geometry ("WxH+X+Y")
+# counted from the client area's corner.
+client_hash() {  # picture geometry
+  local picture=$1 geometry=$2 size offset x y top
+  top=$(client_top "$(identify -format %h "$picture")")
+  size=${geometry%%+*}
+  offset=${geometry#*+}
+  x=${offset%%+*}
+  y=${offset#*+}
+  picture_hash "$picture" "${size}+${x}+$((top + y))"
+}
+
+# The help window's title is the same for every topic, so a script reads the
+# topic from the picture: mark_help_topics gives the headings of the topics
+# named a background of their own (1000 red, 4000 green, 10000 blue) in the
+# program folder's copy of the built help file, and the viewer brings the
+# chosen heading to the top of its view, where top_topic finds it.
+HELP_TOPIC_COLOURS=("1000 #ff0000" "4000 #00ff00" "10000 #0000ff")
+mark_help_topics() {  # topic...
+  local help="$PROGRAM_FOLDER/ZOPTERAN.HLP" pair topic colour
+  [[ -f $help ]] || fail "no help file next to the program"
+  for pair in "${HELP_TOPIC_COLOURS[@]}"; do
+    read -r topic colour <<<"$pair"
+    [[ " $* " == *" $topic "* ]] || continue
+    sed -i "s|<h2><a name=\"$topic\">|<h2 style=\"background-color:$colour\"><a name=\"$topic\">|" "$help"
+  done
+  [[ $(grep -c '<h2 style="background-color:' "$help") -eq $# ]] ||
+    fail "the help file's topic headings have changed; mark them anew"
+}
+
+# The marked topics whose heading fills more than `pixels` of the top `rows`
+# of a help window's picture, or "none".
+top_topic() {  # picture rows pixels
+  local shot=$1 strip found=() pair topic colour
+  strip=$(mktemp --suffix=.png)
+  convert "$shot" -crop "$(identify -format %w "$shot")x$2+0+0" +repage "$strip"
+  for pair in "${HELP_TOPIC_COLOURS[@]}"; do
+    read -r topic colour <<<"$pair"
+    (($(count_colour "$strip" "$colour") > $3)) && found+=("$topic")
+  done
+  rm -f "$strip"
+  echo "${found[*]:-none}"
 }
 
 # 設定 (Alt+C) in the main window, given the keyboard first by `focus`
@@ -407,3 +480,5 @@ stop_accessibility_bus() {
   [[ -n $ACCESSIBILITY_BUS_PID ]] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null
   return 0
 }
+
+source "$E2E_LIB/window_manager.sh"

@@ -1,5 +1,5 @@
-# Sourced after e2e_lib.sh: a real window manager on the test's own X server,
-# and the outer frame of a window as the server has it.
+# Part of e2e.sh, which sources it: a real window manager on the test's own X
+# server, and the outer frame of a window as the server has it.
 
 # Starts `wm` (openbox, xfwm4, metacity or none) on $DISPLAY and waits until
 # it manages the screen. A window manager that is not installed skips the

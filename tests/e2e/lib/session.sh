@@ -1,4 +1,4 @@
-# A desktop session of the run's own, sourced by with_xvfb.sh and e2e_lib.sh:
+# A desktop session of the run's own, sourced by with_xvfb.sh and e2e.sh:
 # HOME, the XDG folders and a runtime folder (0700) in one temporary folder,
 # and a session bus of its own. Whatever the program or Qt caches (dconf,
 # AT-SPI, fontconfig) or a bus client starts (~/.dbus) lands there and goes
