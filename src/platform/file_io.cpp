@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/folders.h"
+#include "platform/replace_file_seam.h"
 
 namespace zopteran::platform {
 namespace {
@@ -200,13 +201,64 @@ int OverwriteKeepingOld(int fd, std::string_view bytes, std::string_view old,
   return error;
 }
 
-FileOutcome RewriteInPlace(const std::string& path, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid()) return OutcomeOfError(errno);
+BeforeReplaceOpen beforeReplaceOpen = nullptr;
+
+// Every open of a file that a save is to replace: a FIFO must not hang it,
+// a terminal must not become the program's, and a link put at the name
+// after the links were followed is not followed.
+constexpr int kLookFlags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+
+// The file at `target` that a save replaces, decided on the descriptor
+// opened, never on the name: a file swapped for a FIFO, a device or a link
+// after any look at its name is refused for what it is then.
+struct Existing {
+  Fd fd;  // for reading and writing; invalid when missing or refused
+  struct stat st;
+  FileOutcome refused;  // why it may not be replaced; None when it may, or is missing
+};
+
+Existing Refused(FileOutcome why) {
+  return {Fd(-1), {}, why};
+}
+
+Existing OpenExisting(const std::string& target) {
+  Fd fd(::open(target.c_str(), O_RDWR | kLookFlags));
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return OutcomeOfError(errno);
-  if (!S_ISREG(st.st_mode)) return {FileProblem::NotRegularFile, 0};
+  if (!fd.valid()) {
+    const int error = errno;
+    switch (error) {
+      case ENOENT:
+        return Refused({});
+      case ELOOP:   // a link at the name
+      case ENXIO:   // a socket, or a device without its driver
+      case ENODEV:  // a device
+        return Refused({FileProblem::NotRegularFile, error});
+      case EACCES:
+      case EPERM:
+      case EROFS: {
+        // A read-only settings file stays as it is, as the classic routines
+        // leave it; one that is no regular file is told as such.
+        const Fd look(::open(target.c_str(), O_RDONLY | kLookFlags));
+        if (look.valid() && ::fstat(look.get(), &st) == 0 && !S_ISREG(st.st_mode)) {
+          return Refused({FileProblem::NotRegularFile, 0});
+        }
+        return Refused({FileProblem::ReadOnlyFile, error});
+      }
+      default:
+        return Refused(OutcomeOfError(error));
+    }
+  }
+  if (::fstat(fd.get(), &st) != 0) return Refused(OutcomeOfError(errno));
+  if (!S_ISREG(st.st_mode)) return Refused({FileProblem::NotRegularFile, 0});
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return {std::move(fd), st, {}};
+}
+
+// Rewrites the file open at `fd` (for reading and writing, already known
+// to be a regular file): the descriptor the save looked at is the one
+// written, whatever stands at its name by now.
+FileOutcome RewriteInPlace(Fd fd, std::string_view bytes) {
+  struct stat st {};
   // One in-place writer at a time, also across processes: the child of a
   // killed save may still be writing.
   if (const int error = LockWithin(fd.get(), LOCK_EX); error != 0) return OutcomeOfError(error);
@@ -278,6 +330,10 @@ FileOutcome OutcomeOfError(int error) {
   }
 }
 
+void SetBeforeReplaceOpen(BeforeReplaceOpen hook) {
+  beforeReplaceOpen = hook;
+}
+
 FileText ReadFileText(const std::string& path) {
   FileText result;
   const auto unreadable = [&result](FileOutcome why) {
@@ -330,27 +386,20 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
   if (loop != 0) return OutcomeOfError(loop);
   if (BeyondFileSizeLimit(bytes.size())) return OutcomeOfError(EFBIG);
 
-  struct stat old {};
-  bool exists = false;
-  if (::stat(target.c_str(), &old) == 0) {
-    exists = true;
-    if (!S_ISREG(old.st_mode)) return {FileProblem::NotRegularFile, 0};
-    // A read-only settings file stays as it is, as the classic routines leave it.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      const int error = errno;
-      return error == EACCES || error == EPERM ? FileOutcome{FileProblem::ReadOnlyFile, error}
-                                               : OutcomeOfError(error);
-    }
-  } else if (errno != ENOENT) {
-    return OutcomeOfError(errno);
-  }
+  if (beforeReplaceOpen != nullptr) beforeReplaceOpen(target);
+  Existing existing = OpenExisting(target);
+  if (!existing.refused.ok()) return existing.refused;
+  const bool exists = existing.fd.valid();
+  const struct stat& old = existing.st;
 
   RemoveStaleTemporaries(FolderOf(target), NameOf(target));
   std::string tempPath;
   Fd fd = CreateTemporary(target, tempPath);
   if (!fd.valid()) {
     const int error = errno;
-    if (exists && (error == EACCES || error == EPERM)) return RewriteInPlace(target, bytes);
+    if (exists && (error == EACCES || error == EPERM)) {
+      return RewriteInPlace(std::move(existing.fd), bytes);
+    }
     return OutcomeOfError(error);
   }
 

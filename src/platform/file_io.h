@@ -67,16 +67,21 @@ FileText ReadFileText(const std::string& path);
 // file's permissions and renamed over it; then the folder is flushed. A link
 // is followed, and the file it names is replaced (or created, when the link
 // dangles). An existing file that we may not write, or that is no regular
-// file, is left alone, as is everything when any step fails. Temporary files
-// of this naming that a killed process left in the folder are removed once
-// their process is gone and they are older than kStaleTemporaryAge.
+// file, is left alone, as is everything when any step fails. What the file
+// is, is decided on the descriptor opened (without following a link put at
+// the name after the links were followed, and without waiting on a FIFO):
+// a file that turns into a FIFO, a device or a link after any look at its
+// name is refused as no regular file, and never written into nor replaced.
+// Temporary files of this naming that a killed process left in the folder
+// are removed once their process is gone and they are older than
+// kStaleTemporaryAge.
 //
 // Where the folder refuses new files but the file itself is writable, the file
 // is rewritten in place: only once its new length is known to fit (the
 // file-size limit, space reserved on the disk), by a child process that a
 // kill of this one does not stop, and with the old bytes put back when a
-// write fails all the same. It waits at most kLockWait for another in-place
-// rewrite to end.
+// write fails all the same; the file written is the one opened and looked
+// at. It waits at most kLockWait for another in-place rewrite to end.
 FileOutcome ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace zopteran::platform

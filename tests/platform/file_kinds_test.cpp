@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/private_profile.h"
+#include "platform/replace_file_seam.h"
 #include "row_name.h"
 #include "test_files.h"
 
@@ -22,6 +24,7 @@ namespace zopteran::platform {
 namespace {
 
 using zopteran::testing::ReadBytes;
+using zopteran::testing::RunWherePermissionsHold;
 using zopteran::testing::TempDir;
 using zopteran::testing::WriteBytes;
 
@@ -101,6 +104,120 @@ INSTANTIATE_TEST_SUITE_P(
                   ASSERT_EQ(::symlink("zero", p.c_str()), 0);
                 },
                 std::filesystem::file_type::symlink}),
+    zopteran::testing::RowName());
+
+// What a test puts at the file's name in the moment between a save's last
+// look at the name and its open.
+std::function<void(const std::string& path)> swapBeforeOpen;
+void SwapBeforeOpen(const std::string& path) {
+  if (swapBeforeOpen) swapBeforeOpen(path);
+}
+
+struct SwapCase {
+  const char* name;
+  // Makes the new entry at `path`; returns a descriptor that reads what
+  // anyone writes into it, or -1.
+  std::function<int(const std::string& path)> make;
+  std::filesystem::file_type kindAfter;  // of the path itself, links not followed
+  bool inPlace;                          // the folder refuses new files
+};
+void PrintTo(const SwapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+int MakeFifo(const std::string& path) {
+  EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  // Held open for reading, so that bytes written into it stay to be seen.
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// A node of the test's own, like /dev/null.
+int MakeDeviceNode(const std::string& path) {
+  EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  return -1;
+}
+
+int MakeLinkToAnother(const std::string& path) {
+  WriteBytes(FolderOf(path) + "/other.ini", "[RYOUKIN]\nTop=9\n");
+  EXPECT_EQ(::symlink("other.ini", path.c_str()), 0);
+  return -1;
+}
+
+int MakeFolder(const std::string& path) {
+  EXPECT_TRUE(std::filesystem::create_directory(path));
+  return -1;
+}
+
+class SwappedBeforeOpen : public ::testing::TestWithParam<SwapCase> {
+ protected:
+  void TearDown() override { SetBeforeReplaceOpen(nullptr); }
+};
+
+// The save read a regular file; by the time it opens the name to replace
+// the file, something else stands there. What it is then decides, and
+// nothing is written into it or put in its place.
+TEST_P(SwappedBeforeOpen, IsRefusedAsNoRegularFile) {
+  const SwapCase c = GetParam();
+  if (c.kindAfter == std::filesystem::file_type::character && ::geteuid() != 0) {
+    GTEST_SKIP() << "a device node needs root";
+  }
+  const Deadline deadline;
+  const auto save = [&c] {
+    TempDir dir;
+    const std::string folder = dir.file("app");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string path = folder + "/ZOPTERAN.INI";
+    WriteBytes(path, "[RYOUKIN]\nTop=1\n");
+    if (c.inPlace) {
+      ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+    int reader = -1;
+    int swaps = 0;
+    swapBeforeOpen = [&](const std::string& target) {
+      ++swaps;
+      ::chmod(folder.c_str(), 0755);
+      EXPECT_EQ(::unlink(target.c_str()), 0);
+      reader = c.make(target);
+      if (c.inPlace) ::chmod(folder.c_str(), 0555);
+    };
+    SetBeforeReplaceOpen(SwapBeforeOpen);
+
+    const ProfileWrite write{"RYOUKIN", "Top", "0"};
+    const FileOutcome outcome = WriteProfileStrings(path, {&write, 1});
+    SetBeforeReplaceOpen(nullptr);
+    swapBeforeOpen = nullptr;
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(outcome.problem, FileProblem::NotRegularFile);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.kindAfter);
+    const std::set<std::string> names = Names(folder);
+    EXPECT_EQ(names.size(), names.count("other.ini") + 1) << "a temporary file was left";
+    if (names.count("other.ini") != 0) {
+      EXPECT_EQ(ReadBytes(folder + "/other.ini"), "[RYOUKIN]\nTop=9\n");
+    }
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "bytes were written into it";
+      ::close(reader);
+    }
+  };
+  // Only where permission bits hold does the folder refuse new files.
+  if (c.inPlace) {
+    RunWherePermissionsHold(save);
+  } else {
+    save();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, SwappedBeforeOpen,
+    ::testing::Values(
+        SwapCase{"Fifo", MakeFifo, std::filesystem::file_type::fifo, false},
+        SwapCase{"FifoInPlace", MakeFifo, std::filesystem::file_type::fifo, true},
+        SwapCase{"DeviceNode", MakeDeviceNode, std::filesystem::file_type::character, false},
+        SwapCase{"LinkToAnotherFile", MakeLinkToAnother, std::filesystem::file_type::symlink,
+                 false},
+        SwapCase{"LinkInPlace", MakeLinkToAnother, std::filesystem::file_type::symlink, true},
+        SwapCase{"Folder", MakeFolder, std::filesystem::file_type::directory, false}),
     zopteran::testing::RowName());
 
 // The user's configuration folder may lie below a plain file: there is no
