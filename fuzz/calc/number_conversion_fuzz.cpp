@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "calc/number_conversion.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -26,27 +27,13 @@ using zopteran::calc::Checked;
 
 std::string current;
 
-void PrintCurrent() {
-  std::fprintf(stderr, "text: \"");
-  for (const char byte : current) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
-      std::fputc(c, stderr);
-    } else {
-      std::fprintf(stderr, "\\x%02X", c);
-    }
-  }
-  std::fprintf(stderr, "\"\n");
+}  // namespace
+
+void zopteran::fuzz::PrintFailureContext() {
+  PrintEscaped("text", current);
 }
 
-#define Check(condition)                                                     \
-  do {                                                                       \
-    if (!(condition)) {                                                      \
-      std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
-      PrintCurrent();                                                        \
-      std::abort();                                                          \
-    }                                                                        \
-  } while (false)
+namespace {
 
 constexpr const char* kPieces[] = {"0",
                                    "1",

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "platform/private_profile.h"
 
 namespace {
@@ -22,20 +23,10 @@ struct Context {
   std::string before, after, section, key, value;
 } context;
 
-void PrintEscaped(const char* label, const std::string& s) {
-  std::fprintf(stderr, "%s: \"", label);
-  for (const char byte : s) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
-      std::fputc(c, stderr);
-    } else {
-      std::fprintf(stderr, "\\x%02X", c);
-    }
-  }
-  std::fprintf(stderr, "\"\n");
-}
+}  // namespace
 
-void PrintContext() {
+void zopteran::fuzz::PrintFailureContext() {
+  using zopteran::fuzz::PrintEscaped;
   PrintEscaped("before", context.before);
   PrintEscaped("after", context.after);
   PrintEscaped("section", context.section);
@@ -43,19 +34,12 @@ void PrintContext() {
   PrintEscaped("value", context.value);
 }
 
+namespace {
+
 using zopteran::platform::FindProfileValue;
 using zopteran::platform::IsStorableProfileEntry;
 using zopteran::platform::ProfileStringFromText;
 using zopteran::platform::SetProfileValue;
-
-#define Check(condition)                                                     \
-  do {                                                                       \
-    if (!(condition)) {                                                      \
-      std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
-      PrintContext();                                                        \
-      std::abort();                                                          \
-    }                                                                        \
-  } while (false)
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -73,27 +57,8 @@ std::string AsRead(std::string_view value) {
   return std::string(value);
 }
 
-// One line of a text: its content and its line break (CR LF, LF, CR alone,
-// or nothing at the end of the text).
-struct Piece {
-  std::string_view content;
-  std::string_view lineBreak;
-  bool operator==(const Piece&) const = default;
-};
-
-std::vector<Piece> Pieces(std::string_view text) {
-  std::vector<Piece> pieces;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    std::size_t next = end;
-    if (next < text.size()) ++next;
-    if (next < text.size() && text[end] == '\r' && text[next] == '\n') ++next;
-    pieces.push_back({text.substr(pos, end - pos), text.substr(end, next - end)});
-    pos = next;
-  }
-  return pieces;
-}
+using zopteran::fuzz::Piece;
+using zopteran::fuzz::Pieces;
 
 bool SameName(std::string_view a, std::string_view b) {
   a = Trim(a);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "calc/stored_values.h"
+#include "fuzz_support.h"
 #include "settings/settings_store.h"
 #include "settings/value_conversion.h"
 
@@ -37,31 +38,6 @@ using zopteran::settings::ValueStore;
 
 std::string original, firstSave, secondSave;
 void RemoveFolder();
-
-void PrintEscaped(const char* label, const std::string& s) {
-  std::fprintf(stderr, "%s: \"", label);
-  for (const char byte : s) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
-      std::fputc(c, stderr);
-    } else {
-      std::fprintf(stderr, "\\x%02X", c);
-    }
-  }
-  std::fprintf(stderr, "\"\n");
-}
-
-#define Check(condition)                                                     \
-  do {                                                                       \
-    if (!(condition)) {                                                      \
-      std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
-      PrintEscaped("file", original);                                        \
-      PrintEscaped("first save", firstSave);                                 \
-      PrintEscaped("second save", secondSave);                               \
-      RemoveFolder();                                                        \
-      std::abort();                                                          \
-    }                                                                        \
-  } while (false)
 
 // One folder for the whole run, in memory when the machine has /dev/shm: a
 // save flushes its file to disk, and each input makes two. Removed at the
@@ -121,26 +97,8 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// One line of a text: its content and its line break (CR LF, LF, CR alone,
-// or nothing at the end of the text).
-struct Piece {
-  std::string_view content;
-  std::string_view lineBreak;
-};
-
-std::vector<Piece> Pieces(std::string_view text) {
-  std::vector<Piece> pieces;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    std::size_t next = end;
-    if (next < text.size()) ++next;
-    if (next < text.size() && text[end] == '\r' && text[next] == '\n') ++next;
-    pieces.push_back({text.substr(pos, end - pos), text.substr(end, next - end)});
-    pos = next;
-  }
-  return pieces;
-}
+using zopteran::fuzz::Piece;
+using zopteran::fuzz::Pieces;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -208,6 +166,14 @@ void CheckForeignLinesKept(std::string_view before, std::string_view after) {
 }
 
 }  // namespace
+
+void zopteran::fuzz::PrintFailureContext() {
+  using zopteran::fuzz::PrintEscaped;
+  PrintEscaped("file", original);
+  PrintEscaped("first save", firstSave);
+  PrintEscaped("second save", secondSave);
+  RemoveFolder();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& folder = Folder();
