@@ -1,8 +1,11 @@
 # Flags shared by every target of the project, as an interface library so that
 # each target opts in with target_link_libraries and nothing is set directory-wide.
 add_library(zopteran_flags INTERFACE)
+# Warnings are errors where the project builds itself (the presets, CI) through
+# CMake's own CMAKE_COMPILE_WARNING_AS_ERROR; a user's or packager's build with
+# another compiler release is not stopped by a warning that release adds.
 target_compile_options(zopteran_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Werror
+  -Wall -Wextra -Wpedantic
   # Every narrowing, sign change and C cast in our own code is spelled out, so
   # that a conversion the calculation relies on is visible where it happens.
   # Third-party headers come in through imported targets, which are SYSTEM.
@@ -22,7 +25,8 @@ endif()
 # BIND_NOW; PIE is the compiler's default there), taken from dpkg-buildflags
 # where it exists. Only the hardening flags are kept: the optimisation level
 # stays the build type's, so float results are the same with and without.
-# Left out of sanitizer builds and of Debug, where FORTIFY wants -O.
+# Left out of sanitizer builds and of Debug; FORTIFY only where the build type
+# optimises, since glibc wants -O for it (and warns without).
 find_program(ZOPTERAN_DPKG_BUILDFLAGS dpkg-buildflags)
 if(ZOPTERAN_DPKG_BUILDFLAGS AND NOT ZOPTERAN_SANITIZE)
   set(zopteran_hardening_compile "")
@@ -43,9 +47,13 @@ if(ZOPTERAN_DPKG_BUILDFLAGS AND NOT ZOPTERAN_SANITIZE)
   endforeach()
   list(REMOVE_DUPLICATES zopteran_hardening_compile)
   list(REMOVE_DUPLICATES zopteran_hardening_link)
-  message(STATUS "Hardening: ${zopteran_hardening_compile} ${zopteran_hardening_link}")
+  set(zopteran_fortify ${zopteran_hardening_compile})
+  list(FILTER zopteran_fortify INCLUDE REGEX "^-D_FORTIFY_SOURCE")
+  list(FILTER zopteran_hardening_compile EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+  message(STATUS "Hardening: ${zopteran_hardening_compile} ${zopteran_fortify} ${zopteran_hardening_link}")
   target_compile_options(zopteran_flags INTERFACE
-    "$<$<NOT:$<CONFIG:Debug>>:${zopteran_hardening_compile}>")
+    "$<$<NOT:$<CONFIG:Debug>>:${zopteran_hardening_compile}>"
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${zopteran_fortify}>")
   target_link_options(zopteran_flags INTERFACE
     "$<$<NOT:$<CONFIG:Debug>>:${zopteran_hardening_link}>")
 endif()

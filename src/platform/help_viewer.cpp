@@ -291,8 +291,8 @@ class HelpBrowserViewer::Window : public QWidget {
     bar->setObjectName(QStringLiteral("HelpToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setMovable(false);
-    auto add = [this, bar](const char* name, const QString& text, const QString& tip,
-                           const QKeySequence& key) {
+    auto add = [bar](const char* name, const QString& text, const QString& tip,
+                     const QKeySequence& key) {
       QAction* action = bar->addAction(text);
       action->setObjectName(QString::fromLatin1(name));
       action->setToolTip(tip);

@@ -6,9 +6,11 @@ Each check walks the accessible tree of the program with that process id and
 compares roles, names, states and texts with the tables below; "alert" types
 letters into FileSize, presses Enter and expects the message window to come up
 as an alert with its message, then puts it away with its button's own action.
-Exits 1 with every difference listed. Runs with Debian's python3 (pyatspi).
+The about window must name the release in ZOPTERAN_RELEASE ("1.00", as
+--version prints it). Exits 1 with every difference listed. Runs with Debian's python3 (pyatspi).
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -93,7 +95,7 @@ SETTINGS_WINDOW = [
 ABOUT_WINDOW = [
     ("dialog", "このソフトについて", None),
     ("label", "ゾプテラン", None),
-    ("label", "Version 1.00", None),
+    ("label", "Version " + os.environ["ZOPTERAN_RELEASE"], None),
     ("push button", "戻る", None),
 ]
 

@@ -27,6 +27,12 @@ retry 5 window_gone "ゾプテラン の設定" || fail "the settings window did
 focus_window "$main"
 check alert || fail "message window"
 
+# The release the about window must name, as the program under test has it
+# from its build (--version, checked against the project's by
+# command_line_no_display).
+release=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$ZOPTERAN_BIN" --version)
+release=${release%%$'\n'*}
+export ZOPTERAN_RELEASE=${release#zopteran }
 focus_window "$main"
 xdotool key ctrl+a
 wait_window "このソフトについて" >/dev/null

@@ -72,7 +72,7 @@ no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 /
 grep -q '^Usage: zopteran \[options\]$' <<<"$(no_display --help)" || fail "zopteran --help without a display"
 version_line=$(no_display --version)
 version_line=${version_line%%$'\n'*}
-# The release as the about window names it ("Version 1.00").
+# The release as the about window names it: two places after the point.
 [[ $version_line =~ ^zopteran\ [0-9]+\.[0-9]{2}$ ]] || fail "zopteran --version printed '$version_line'"
 grep -qxF "$version_line" <<<"$(dpkg-query -W -f='zopteran ${Version}\n' zopteran)" ||
   fail "--version says '$version_line', the package $(dpkg-query -W -f='${Version}' zopteran)"

@@ -13,6 +13,15 @@ namespace {
 
 using calc::ValueId;
 
+// The text of row i, "t0", "t1", ...: appended rather than "t" + a temporary,
+// on which g++ 12 at -O3 reports a false -Wrestrict inside libstdc++
+// (GCC bug 105329).
+std::string RowText(std::size_t i) {
+  std::string text = "t";
+  text += std::to_string(i);
+  return text;
+}
+
 TEST(ValueStore, CalculationInputsComeFromTheirOwnValues) {
   ValueStore store;
   store.setText(ValueId::FileSize, "1");
@@ -72,11 +81,11 @@ TEST(ValueStore, EveryTariffHasAMemberOfItsOwn) {
   };
   ValueStore store;
   for (std::size_t i = 0; i < std::size(rows); ++i) {
-    store.setText(rows[i].first, "t" + std::to_string(i));
+    store.setText(rows[i].first, RowText(i));
   }
   const T tariffs = store.tariffs();
   for (std::size_t i = 0; i < std::size(rows); ++i) {
-    EXPECT_EQ(tariffs.*rows[i].second, "t" + std::to_string(i)) << "row " << i;
+    EXPECT_EQ(tariffs.*rows[i].second, RowText(i)) << "row " << i;
   }
 }
 

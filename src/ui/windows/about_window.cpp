@@ -38,7 +38,11 @@ struct LabelRow {
 // support line, as wide as Label6.
 const LabelRow kLabels[] = {
     {"Label1", {765, 30, 3915, 315}, "ゾプテラン", Qt::AlignHCenter | Qt::AlignTop, Ink::Black},
-    {"Label2", {765, 390, 3915, 315}, "Version 1.00", Qt::AlignHCenter | Qt::AlignTop, Ink::Black},
+    {"Label2",
+     {765, 390, 3915, 315},
+     "Version " ZOPTERAN_VERSION,
+     Qt::AlignHCenter | Qt::AlignTop,
+     Ink::Black},
     {"Label3",
      {780, 750, 3915, 315},
      "制作 ゾプテラン開発チーム",

@@ -52,7 +52,7 @@ TEST_P(AboutLabelTest, StandsWithItsTextAndFont) {
 
 const LabelCase kLabelCases[] = {
     {"Label1", {765, 30, 3915, 315}, "ゾプテラン"},
-    {"Label2", {765, 390, 3915, 315}, "Version 1.00"},
+    {"Label2", {765, 390, 3915, 315}, "Version " ZOPTERAN_VERSION},
     {"Label3", {780, 750, 3915, 315}, nullptr},
     {"Label4", {780, 1110, 3915, 315}, nullptr},
     {"Label5", {30, 1680, 5415, 315}, nullptr},  // its form is the next test's
