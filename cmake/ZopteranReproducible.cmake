@@ -10,14 +10,12 @@ target_compile_options(zopteran_flags INTERFACE
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
-# Folders the installation makes are 0755 whatever the builder's umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 # The package's members and archives carry the time of the last commit, as
 # SOURCE_DATE_EPOCH, which cpack honours; read when cpack runs, so that a
 # build folder kept across commits still stamps the commit it packages. A
-# source without its history stamps the release date.
+# source without its history stamps the release date. The members' modes
+# follow the builder's umask, as with every installation: package builders
+# set 0022 (dpkg-buildpackage does).
 execute_process(COMMAND date -u -d "${ZOPTERAN_RELEASE_DATE} 12:00" +%s
   OUTPUT_VARIABLE ZOPTERAN_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
