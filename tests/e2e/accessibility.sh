@@ -10,6 +10,12 @@ source "$(dirname "$0")/lib/e2e.sh"
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || fail "no pyatspi (Debian package python3-pyatspi)"
 check() { "$python" "$(dirname "$0")/accessibility.py" "$PROGRAM_PID" "$@"; }
+# The release the about window must name, as the program under test has it
+# from its build (--version, checked against the project's by
+# command_line_no_display).
+release=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$ZOPTERAN_BIN" --version)
+release=${release%%$'\n'*}
+export ZOPTERAN_RELEASE=${release#zopteran }
 
 script_cleanup() { stop_accessibility_bus; }
 make_program_folder
@@ -27,12 +33,6 @@ retry 5 window_gone "ゾプテラン の設定" || fail "the settings window did
 focus_window "$main"
 check alert || fail "message window"
 
-# The release the about window must name, as the program under test has it
-# from its build (--version, checked against the project's by
-# command_line_no_display).
-release=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$ZOPTERAN_BIN" --version)
-release=${release%%$'\n'*}
-export ZOPTERAN_RELEASE=${release#zopteran }
 focus_window "$main"
 xdotool key ctrl+a
 wait_window "このソフトについて" >/dev/null
