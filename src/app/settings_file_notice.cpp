@@ -29,6 +29,9 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
         return Reason{"ファイルサイズの上限を超えています。", "the file size limit is exceeded"};
       case FileProblem::NotRegularFile:
         return Reason{"通常のファイルではありません。", "not a regular file"};
+      case FileProblem::UnstorableValue:
+        return Reason{"改行などの制御文字を含む値は保存できません。",
+                      "a value holds a line break or another control character"};
       case FileProblem::None:
       case FileProblem::Other:
         break;

@@ -16,6 +16,9 @@ enum class FileProblem {
   ReadOnlyFile,    // the file may not be written, or it lies on a read-only file system
   SizeLimit,       // the process's file-size limit, or a file beyond kMaxReadBytes
   NotRegularFile,  // a folder, a FIFO, a device or a socket
+  // A value the file's lines cannot hold (a line break in it): the file is
+  // not written at all, rather than without that value.
+  UnstorableValue,
   Other,
 };
 

@@ -62,17 +62,7 @@ std::string_view CutToCharacters(std::string_view text, std::size_t count);
 // a byte that can follow it, else 1 (a lead byte without one counts alone).
 std::size_t Cp932CharacterLength(std::string_view s);
 
-// --- the routines on files -------------------------------------------------
-
-// A missing or unreadable file reads like an empty one: the default.
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              std::string_view defaultText, int size, const std::string& path);
-
-// One write, one atomic replacement of the file. False when nothing was
-// written: the entry is not storable, or the file could not be read or
-// replaced (it is then as it was).
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& path);
+// --- the routine on files ---------------------------------------------------
 
 struct ProfileWrite {
   std::string section;
@@ -81,11 +71,13 @@ struct ProfileWrite {
 };
 
 // Several writes applied in order to the file's text, then one atomic
-// replacement: the result is byte for byte that of the single writes in the
-// same order. Entries that are not storable are left out, as a single write
-// would. Says why when the file could not be read or replaced (a file that
-// cannot be read is never replaced, since its other lines would be lost), or
-// Other with EINVAL when no entry was storable.
+// replacement: the result is byte for byte that of one write after the
+// other in the same order. All or nothing: when an entry is not storable,
+// nothing is written and the file is not even read (UnstorableValue, with
+// EINVAL), since a save that left a value out would tell of a success it
+// did not have. Says why when the file could not be read or replaced (a
+// file that cannot be read is never replaced, since its other lines would
+// be lost), or Other with EINVAL when there was nothing to write.
 FileOutcome WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes);
 
 }  // namespace zopteran::platform

@@ -14,11 +14,6 @@ std::string BeforeNul(std::string text) {
 
 }  // namespace
 
-std::string ReadIniValue(const std::string& iniFilePath, std::string_view section,
-                         std::string_view key, std::string_view defaultText, int size) {
-  return BeforeNul(platform::ReadProfileString(section, key, defaultText, size, iniFilePath));
-}
-
 std::string ReadIniValueFromText(std::string_view fileText, std::string_view section,
                                  std::string_view key, std::string_view defaultText, int size) {
   return BeforeNul(platform::ProfileStringFromText(fileText, section, key, defaultText, size));
@@ -36,9 +31,8 @@ std::string StoredIniText(std::string_view value) {
   return stored;
 }
 
-bool WriteIniValue(const std::string& iniFilePath, std::string_view section, std::string_view key,
-                   std::string_view value) {
-  return platform::WriteProfileString(section, key, StoredIniText(value), iniFilePath);
+bool IsStorableIniText(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 }  // namespace zopteran::settings

@@ -9,15 +9,12 @@ namespace zopteran::settings {
 // stored text arrive.
 inline constexpr int kReadSize = 10;
 
-// One stored value as a read delivers it: the key's text, or the default when
-// the file, the section or the key is missing, cut to size - 1 characters
-// (UTF-8 characters, or code page 932 ones in a text that is not UTF-8) and
-// ending before the first character of code 0. The bytes are the file's: what
-// they are shown as is for the windows to decide.
-std::string ReadIniValue(const std::string& iniFilePath, std::string_view section,
-                         std::string_view key, std::string_view defaultText, int size);
-
-// The same read on the file's text, already in memory.
+// One stored value as a read delivers it from the file's text: the key's
+// text, or the default when the section or the key is missing (a missing
+// file reads as an empty text), cut to size - 1 characters (UTF-8
+// characters, or code page 932 ones in a text that is not UTF-8) and ending
+// before the first character of code 0. The bytes are the file's: what they
+// are shown as is for the windows to decide.
 std::string ReadIniValueFromText(std::string_view fileText, std::string_view section,
                                  std::string_view key, std::string_view defaultText, int size);
 
@@ -27,9 +24,9 @@ std::string ReadIniValueFromText(std::string_view fileText, std::string_view sec
 // stands.
 std::string StoredIniText(std::string_view value);
 
-// Writes one key into the file (one atomic replacement). False when it could
-// not be written; a text with a line break cannot be.
-bool WriteIniValue(const std::string& iniFilePath, std::string_view section, std::string_view key,
-                   std::string_view value);
+// Whether a read gives `value` back once it is stored: not when it holds a
+// line break, where the file's line ends, or a character of code 0, before
+// which a read ends.
+bool IsStorableIniText(std::string_view value);
 
 }  // namespace zopteran::settings

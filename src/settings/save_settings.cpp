@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& locatio
   if (path.empty()) {
     report.outcome = {platform::FileProblem::NoPermission, 0};
     return report;
+  }
+  // A value a read would not give back fails the save as a whole: leaving
+  // it out would report a success while the file keeps the old value.
+  for (const StoredValue& row : calc::kStoredValues) {
+    if (row.stored() && row.kind == ValueKind::Text &&
+        !IsStorableIniText(store.storedText(row.id))) {
+      report.outcome = {platform::FileProblem::UnstorableValue, EINVAL};
+      return report;
+    }
   }
   const std::vector<platform::ProfileWrite> writes = SettingsWrites(store);
   // The user's configuration folder may not exist before the first save there.

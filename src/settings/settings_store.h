@@ -82,7 +82,8 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
 
 // Writes the 44 keys from the store as one atomic replacement of the file.
 // When the file could not be written, the old file stands and the report
-// says why.
+// says why; a text that the file cannot give back (IsStorableIniText) is
+// such a cause, and no value is written then.
 SaveReport SaveSettings(const ValueStore& store, const SettingsLocation& location);
 
 // The program folder as the settings use it: `programFolder` without a

@@ -17,12 +17,15 @@
 #include "platform/folders.h"
 #include "platform/private_profile.h"
 #include "platform/replace_file_seam.h"
+#include "profile_file.h"
 #include "row_name.h"
 #include "test_files.h"
 
 namespace zopteran::platform {
 namespace {
 
+using testing::ReadOne;
+using testing::WriteOne;
 using zopteran::testing::ReadBytes;
 using zopteran::testing::RunWherePermissionsHold;
 using zopteran::testing::TempDir;
@@ -241,7 +244,7 @@ TEST(ReadFileText, FileBeyondTheBoundIsRefusedAndKept) {
   const FileText read = ReadFileText(beyond);
   EXPECT_EQ(read.status, ReadStatus::Unreadable);
   EXPECT_EQ(read.outcome.problem, FileProblem::SizeLimit);
-  EXPECT_FALSE(WriteProfileString("S", "k", "2", beyond));
+  EXPECT_FALSE(WriteOne(beyond, "S", "k", "2"));
   EXPECT_EQ(ReadBytes(beyond).size(), kMaxReadBytes + 8);
 }
 
@@ -273,7 +276,7 @@ TEST_P(LinkedFile, IsFollowedAndItsTargetReplaced) {
   struct stat before {};
   ASSERT_EQ(::stat(target.c_str(), &before), 0);
 
-  ASSERT_TRUE(WriteProfileString("S", "k", "2", link));
+  ASSERT_TRUE(WriteOne(link, "S", "k", "2"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
   struct stat after {};
@@ -303,10 +306,10 @@ TEST(ReplaceFile, DanglingLinkGetsItsTargetCreated) {
   std::filesystem::create_directory(dir.file("settings"));
   EXPECT_EQ(ReadFileText(link).status, ReadStatus::Missing);
 
-  ASSERT_TRUE(WriteProfileString("S", "k", "1", link));
+  ASSERT_TRUE(WriteOne(link, "S", "k", "1"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(dir.file("settings/real.ini")), "[S]\nk=1\n");
-  EXPECT_EQ(ReadProfileString("S", "k", "x", 10, link), "1");
+  EXPECT_EQ(ReadOne(link, "S", "k", "x", 10), "1");
 }
 
 TEST(ReplaceFile, DanglingLinkIntoMissingFolderFailsAndStays) {
@@ -370,7 +373,7 @@ TEST(ReplaceFile, RemovesOldTemporariesOfGoneProcessesOnly) {
     std::filesystem::last_write_time(left, stale);
   }
 
-  ASSERT_TRUE(WriteProfileString("S", "k", "2", path));
+  ASSERT_TRUE(WriteOne(path, "S", "k", "2"));
   std::set<std::string> expected = {"ZOPTERAN.INI"};
   for (const auto& entry : kept) expected.insert(entry.first);
   EXPECT_EQ(Names(dir.path()), expected);

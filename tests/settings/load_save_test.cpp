@@ -334,6 +334,53 @@ TEST_F(LoadSave, CancelAfterFileWasRemovedKeepsTheEdits) {
   EXPECT_EQ(next.twips(ValueId::SetteiTop), 50.0f);
 }
 
+// A text the file cannot give back, put into the store directly: whatever
+// path brought it, the save says it failed and writes nothing, the other
+// values' edits included.
+struct UnstorableCase {
+  const char* name;
+  ValueId id;
+  std::string text;
+};
+void PrintTo(const UnstorableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnstorableText : public LoadSave, public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(UnstorableText, FailsTheSaveAndLeavesTheFile) {
+  const UnstorableCase& c = GetParam();
+  ASSERT_TRUE(SaveSettings(store, location()));
+  const std::string before = ReadBytes(iniPath());
+  store.setText(ValueId::DenwaKijyunRyoukin, "30");
+  store.setTwips(ValueId::RyoukinTop, 15.0f);
+  store.setText(c.id, c.text);
+
+  const SaveReport report = SaveSettings(store, location());
+  EXPECT_FALSE(report.ok());
+  EXPECT_EQ(report.outcome.problem, platform::FileProblem::UnstorableValue);
+  EXPECT_EQ(report.path, iniPath());
+  EXPECT_EQ(ReadBytes(iniPath()), before);
+
+  // Nor is a missing file created without the value.
+  std::filesystem::remove(iniPath());
+  EXPECT_EQ(SaveSettings(store, location()).outcome.problem,
+            platform::FileProblem::UnstorableValue);
+  EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnstorableText,
+    ::testing::Values(UnstorableCase{"PastedWithLf", ValueId::FileSize, "2000\n"},
+                      UnstorableCase{"PastedWithCrLf", ValueId::HostKijyunByou_Tei, "60\r\n"},
+                      UnstorableCase{"LfInside", ValueId::FileSize, "12\n34"},
+                      UnstorableCase{"CrAlone", ValueId::DefTimeJi, "0\r3"},
+                      UnstorableCase{"CodeZero", ValueId::DenwaKijyunRyoukin,
+                                     std::string("20\0"
+                                                 "0",
+                                                 4)}),
+    zopteran::testing::RowName());
+
 TEST_F(LoadSave, UnreadableFileIsNeitherReadNorWritten) {
   RunWherePermissionsHold([] {
     TempDir own;
