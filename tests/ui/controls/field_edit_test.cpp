@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -215,7 +216,19 @@ void Paste(FieldEdit& field, const QString& text) {
   QTest::keySequence(&field, QKeySequence::Paste);
 }
 
-// One edit of a field of at most 4 characters, with the input method on.
+// A text dropped at the field's left end, as a drag from another program
+// brings it.
+void Drop(FieldEdit& field, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPointF at(1, field.height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&field, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&field, &drop);
+}
+
+// One edit of a field with the input method on.
 struct EditCase {
   const char* name;
   const char* before;
@@ -232,6 +245,7 @@ class FieldEditLengthTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FieldEditLengthTest, NeverMakesTheTextLongerThanTheMaximumLength) {
   const EditCase& c = GetParam();
+  // At most 4 characters.
   FieldEdit field(QStringLiteral("HostKijyunByou_Tei"), 4, true, nullptr);
   field.setText(QString::fromUtf8(c.before));
   if (c.cursor < 0) {
@@ -285,6 +299,75 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CommittedIntoALongerText", "123456789", 9,
                  [](FieldEdit& f) { Commit(f, QStringLiteral("１")); }, "123456789"}),
     zopteran::testing::RowName());
+
+// ---- what an edit adds keeps only its first line -------------------------
+
+class FieldEditLineTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(FieldEditLineTest, KeepsWhatComesBeforeTheFirstLineBreak) {
+  const EditCase& c = GetParam();
+  // As long as FileSize, so that the length rule alone cuts no break away.
+  FieldEdit field(QStringLiteral("FileSize"), 8, true, nullptr);
+  field.setText(QString::fromUtf8(c.before));
+  if (c.cursor < 0) {
+    field.selectForEntry();
+  } else {
+    field.setCursorPosition(c.cursor);
+  }
+  c.edit(field);
+  EXPECT_EQ(field.text().toStdString(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, FieldEditLineTest,
+    ::testing::Values(
+        EditCase{"TrailingLineFeedIsGone", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("2000\n")); }, "2000"},
+        EditCase{"TrailingCarriageReturnLineFeedIsGone", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("2000\r\n")); }, "2000"},
+        EditCase{"SecondLineIsDropped", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("12\n34")); }, "12"},
+        EditCase{"CarriageReturnEndsTheLine", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("12\r34")); }, "12"},
+        EditCase{"LineSeparatorEndsTheLine", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("12\u202834")); }, "12"},
+        EditCase{"ParagraphSeparatorEndsTheLine", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("12\u202934")); }, "12"},
+        EditCase{"InTheMiddleTheTextAfterTheCursorStays", "19", 1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("23\n45")); }, "1239"},
+        EditCase{"TheLengthRuleCutsWhatRemains", "0", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("123456789\n1")); }, "12345678"},
+        EditCase{"AFirstLineThatFitsIsNotCutByTheRest", "", 0,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("1\n234567890")); }, "1"},
+        EditCase{"ALineBreakAloneAddsNothing", "12", 2,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("\n34")); }, "12"},
+        EditCase{"AnEmptyFirstLineOverTheSelectionClearsIt", "12", -1,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("\n34")); }, ""},
+        EditCase{"PastedFromTheContextMenu", "", 0,
+                 [](FieldEdit& f) {
+                   QGuiApplication::clipboard()->setText(QStringLiteral("56\n78"));
+                   f.paste();
+                 },
+                 "56"},
+        EditCase{"Dropped", "", 0, [](FieldEdit& f) { Drop(f, QStringLiteral("2000\n")); }, "2000"},
+        EditCase{"DroppedTwoLines", "", 0, [](FieldEdit& f) { Drop(f, QStringLiteral("12\n34")); },
+                 "12"},
+        EditCase{"CommittedByTheInputMethod", "", 0,
+                 [](FieldEdit& f) { Commit(f, QStringLiteral("１２\n３４")); }, "１２"},
+        EditCase{"ALineBreakTheProgramSetStays", "1\u20282", 3,
+                 [](FieldEdit& f) { Paste(f, QStringLiteral("3")); }, "1\u202823"}),
+    zopteran::testing::RowName());
+
+TEST(FieldEditLineTest, TheCursorStandsBehindWhatWasKept) {
+  FieldEdit field(QStringLiteral("FileSize"), 8, false, nullptr);
+  field.setText(QStringLiteral("19"));
+  field.setCursorPosition(1);
+  Paste(field, QStringLiteral("23\n45"));
+  EXPECT_EQ(field.text(), QStringLiteral("1239"));
+  EXPECT_EQ(field.cursorPosition(), 3);
+  QTest::keyClicks(&field, QStringLiteral("x"));
+  EXPECT_EQ(field.text(), QStringLiteral("123x9"));
+}
 
 }  // namespace
 }  // namespace zopteran::ui

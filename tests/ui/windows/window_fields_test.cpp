@@ -1,11 +1,14 @@
 // The 32 text fields of the main and the settings window as the user and the
-// settings load reach them: a click into a field, and a loaded text longer
-// than what the field lets the user type.
+// settings load reach them: a click into a field, a paste or a drop of more
+// than one line, and a loaded text longer than what the field lets the user
+// type.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QTest>
 #include <string>
 
@@ -60,6 +63,31 @@ TEST_P(WindowFieldTest, ClickThatBringsTheFocusLetsTheNextKeysReplaceTheText) {
   const QString typed = QStringLiteral("97979797").left(edit->maxTypedLength());
   QTest::keyClicks(edit, typed);
   EXPECT_EQ(edit->text(), typed);
+}
+
+TEST_P(WindowFieldTest, PasteAndDropBringOnlyTheirFirstLineWhichIsSaved) {
+  FieldEdit* edit = field();
+  ASSERT_NE(edit, nullptr);
+
+  // A cell as a spreadsheet copies it, over the text selected for entry.
+  QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n"));
+  edit->selectForEntry();
+  QTest::keySequence(edit, QKeySequence::Paste);
+  EXPECT_EQ(edit->text(), QStringLiteral("12"));
+  EXPECT_EQ(saved(GetParam()), "12");
+
+  // Two lines dragged from a terminal into the emptied field.
+  edit->clear();
+  QMimeData data;
+  data.setText(QStringLiteral("3\n4"));
+  const QPointF at(1, edit->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  EXPECT_EQ(edit->text(), QStringLiteral("3"));
+  EXPECT_EQ(saved(GetParam()), "3");
 }
 
 TEST_P(WindowFieldTest, LoadedTextStaysWholeAndIsSavedWhole) {
