@@ -2,26 +2,26 @@
 
 #include <QString>
 
+#include "calc/calc_inputs.h"
+#include "calc/calculate_charges.h"
 #include "calc/day_profile.h"
 
 namespace zopteran::ui {
 
-// What the main window shows, as the texts of its controls.
-struct ShownResults {
-  QString fileSize;        // FileSize as typed
-  bool kilobytes = false;  // UnitOption(0) "KB" chosen
-  QString hour;            // the time the calculation used: the clock labels
-  QString minute;          // with "現  在", else DefTimeJi and DefTimeFun as typed
-  QString jikanTei;
-  QString moneyTei;
-  QString jikanKou;
-  QString moneyKou;
+// A calculation whose results the labels show: the inputs it read (the
+// size and unit, the clock labels' time or the typed one, as they stood
+// when it ran) beside what it wrote, the first `outcome.writeCount` results.
+struct ShownCalculation {
+  calc::CalcInputs inputs;
+  calc::CalcOutcome outcome;
 };
 
 // "結果をコピー": one line each, in the main window's words, "\n" after each:
-// "転送ファイル容量: 1000 KB", "アクセス予定時刻: 14:30", then per line its
-// "アクセス時間(分)" and "トータル料金(円)".
-QString ResultsText(const ShownResults& shown);
+// "転送ファイル容量: 1000 KB", "アクセス予定時刻: 14:30" (the time the
+// calculation was for), then per line its "アクセス時間(分)" and
+// "トータル料金(円)". A result the calculation stopped before reads
+// "計算できません": the label's older text belongs to other inputs.
+QString ResultsText(const ShownCalculation& shown);
 
 // The day as a table a spreadsheet takes as columns: a header row, then one
 // row per start hour ("00:00") with each line's total at that minute, cells

@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <array>
 
 #include "ui/controls/field_edit.h"
 #include "ui/controls/keyboard_context_menu.h"
@@ -40,6 +39,7 @@ bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
   QMenu* shown = nullptr;
   QWidget* over = &window_;
   makeItems();
+  copy_->setEnabled(window_.shownCalculation().has_value());
   if (auto* field = qobject_cast<FieldEdit*>(watched)) {
     // Made afresh each time, as QLineEdit does: its items follow the field's state.
     shown = field->createStandardContextMenu();
@@ -69,21 +69,12 @@ bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString MainContextMenu::resultsText() const {
-  const calc::CalcInputs inputs = window_.inputsSnapshot();
-  ShownResults shown;
-  shown.fileSize = QString::fromStdString(inputs.FileSize);
-  shown.kilobytes = inputs.UnitOption0;
-  shown.hour = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeH : inputs.DefTimeJi);
-  shown.minute = QString::fromStdString(inputs.JikokuOption0 ? inputs.TimeM : inputs.DefTimeFun);
-  const std::array<QString, calc::kResultCount> results = window_.resultTexts();
-  shown.jikanTei = results[calc::kJikanTei];
-  shown.jikanKou = results[calc::kJikanKou];
-  shown.moneyTei = results[calc::kMoneyTei];
-  shown.moneyKou = results[calc::kMoneyKou];
-  return ResultsText(shown);
+  const std::optional<ShownCalculation>& shown = window_.shownCalculation();
+  return shown ? ResultsText(*shown) : QString();
 }
 
 void MainContextMenu::copyResults() const {
+  if (!window_.shownCalculation()) return;
   QGuiApplication::clipboard()->setText(resultsText());
 }
 

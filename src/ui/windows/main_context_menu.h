@@ -24,7 +24,9 @@ class MainContextMenu : public QObject {
 
   // The menu of the window outside the fields; nullptr until first asked for.
   QMenu* menu() const { return menu_; }
-  // What "結果をコピー" puts on the clipboard (ResultsText of the window).
+  // What "結果をコピー" puts on the clipboard: ResultsText of the calculation
+  // the result labels show, or nothing (the item greyed, the clipboard left
+  // as it is) while they show none.
   QString resultsText() const;
   void copyResults() const;
 

@@ -523,6 +523,7 @@ void MainWindow::showCalculation(const calc::CalcInputs& inputs,
     const auto at = static_cast<std::size_t>(i);
     results_[at]->setText(QString::fromStdString(outcome.texts[at]));
   }
+  if (outcome.writeCount > 0) shown_ = ShownCalculation{inputs, outcome};
   if (outcome.error) {
     const std::string_view message = calc::CalcErrorMessage(*outcome.error);
     showMessage(QString::fromUtf8(message));

@@ -4,12 +4,14 @@
 #include <QTime>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "calc/calc_inputs.h"
 #include "calc/calculate_charges.h"
 #include "calc/stored_values.h"
 #include "calc/tariff_settings.h"
 #include "settings/value_store.h"
+#include "ui/windows/copied_texts.h"
 
 class QAction;
 class QLabel;
@@ -58,6 +60,11 @@ class MainWindow : public QMainWindow {
   calc::CalcInputs inputsSnapshot() const;
   // The result labels' texts in the order a calculation writes them.
   std::array<QString, calc::kResultCount> resultTexts() const;
+  // The last calculation that wrote a result label, with the inputs it read;
+  // none while the labels hold only their first texts. A calculation that
+  // fails before its first result leaves the one before in place, as it
+  // leaves the labels.
+  const std::optional<ShownCalculation>& shownCalculation() const { return shown_; }
   ErrForm* errForm() const { return errForm_; }
 
   // The first showing fixes the window's size before Qt shows its native
@@ -94,6 +101,7 @@ class MainWindow : public QMainWindow {
   std::array<OptionButton*, calc::kValueCount> options_{};
   std::array<QLabel*, calc::kValueCount> clockLabels_{};
   std::array<ResultLabel*, calc::kResultCount> results_{};
+  std::optional<ShownCalculation> shown_;
   QLabel* kousokuPhoneLabel_ = nullptr;
 
   Clock clock_;

@@ -186,7 +186,7 @@ class CopyResultsTest : public DayViewAccessTest, public ::testing::WithParamInt
   using DayViewAccessTest::type;
 };
 
-TEST_P(CopyResultsTest, PutsWhatTheWindowShowsOnTheClipboardLineByLine) {
+TEST_P(CopyResultsTest, PutsTheCalculationTheLabelsShowOnTheClipboardLineByLine) {
   GetParam().setUp(*this);
   QGuiApplication::clipboard()->clear();
   rightClick(find("Frame1"));
@@ -194,6 +194,13 @@ TEST_P(CopyResultsTest, PutsWhatTheWindowShowsOnTheClipboardLineByLine) {
   popup()->actions().at(1)->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
             std::string(GetParam().text));
+}
+
+// Answers the message of the calculation about to fail with 了解.
+void AcknowledgeTheMessage() {
+  AnswerNextModal([](QWidget* modal) {
+    QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,24 +223,111 @@ INSTANTIATE_TEST_SUITE_P(
                                "低速回線 トータル料金(円): 20\n"
                                "高速回線 アクセス時間(分): 0.5\n"
                                "高速回線 トータル料金(円): 35\n"},
+                      // Typed, not calculated: the results are still those of 1000 KB at 14:30.
+                      CopyCase{"TypedButUncalculatedInputs",
+                               [](DayViewAccessTest& fixture) {
+                                 auto& test = static_cast<CopyResultsTest&>(fixture);
+                                 test.enter1000KbAt1430();
+                                 test.type("FileSize", "5");
+                                 test.type("DefTimeJi", "20");
+                               },
+                               "転送ファイル容量: 1000 KB\n"
+                               "アクセス予定時刻: 14:30\n"
+                               "低速回線 アクセス時間(分): 82.1\n"
+                               "低速回線 トータル料金(円): 1100\n"
+                               "高速回線 アクセス時間(分): 22.9\n"
+                               "高速回線 トータル料金(円): 655\n"},
+                      // The labels keep what the failed calculation never replaced, and
+                      // so the copy keeps the inputs that gave them.
                       CopyCase{"AFailureLeavesTheResultsShownBefore",
                                [](DayViewAccessTest& fixture) {
                                  auto& test = static_cast<CopyResultsTest&>(fixture);
                                  test.enter1000KbAt1430();
                                  test.type("FileSize", "abc");
-                                 AnswerNextModal([](QWidget* modal) {
-                                   QTest::mouseClick(modal->findChild<QPushButton*>("Command1"),
-                                                     Qt::LeftButton);
-                                 });
+                                 AcknowledgeTheMessage();
                                  fixture.calculate();
                                },
-                               "転送ファイル容量: abc KB\n"
+                               "転送ファイル容量: 1000 KB\n"
                                "アクセス予定時刻: 14:30\n"
                                "低速回線 アクセス時間(分): 82.1\n"
                                "低速回線 トータル料金(円): 1100\n"
                                "高速回線 アクセス時間(分): 22.9\n"
+                               "高速回線 トータル料金(円): 655\n"},
+                      // Stopped at the billing unit: the minutes are new, the totals the
+                      // labels still show belong to 1000 KB and are not copied beside 2000.
+                      CopyCase{"AFailureAfterTheMinutes",
+                               [](DayViewAccessTest& fixture) {
+                                 auto& test = static_cast<CopyResultsTest&>(fixture);
+                                 test.enter1000KbAt1430();
+                                 test.type("FileSize", "2000");
+                                 fixture.tariffs_.HostKijyunByou_Tei.clear();
+                                 AcknowledgeTheMessage();
+                                 fixture.calculate();
+                                 EXPECT_EQ(fixture.text("JikanTei"), QStringLiteral("163.4"));
+                                 EXPECT_EQ(fixture.text("MoneyTei"), QStringLiteral("1100"));
+                               },
+                               "転送ファイル容量: 2000 KB\n"
+                               "アクセス予定時刻: 14:30\n"
+                               "低速回線 アクセス時間(分): 163.4\n"
+                               "低速回線 トータル料金(円): 計算できません\n"
+                               "高速回線 アクセス時間(分): 45.4\n"
+                               "高速回線 トータル料金(円): 計算できません\n"},
+                      // 第二 on the low-speed line, calculated at 22:59 (the phone's night
+                      // band, 1370 yen); the clock has gone on to 23:00 (late night, 1240
+                      // yen) when the user copies.
+                      CopyCase{"TheClockMovedOnAfterTheCalculation",
+                               [](DayViewAccessTest& fixture) {
+                                 auto& test = static_cast<CopyResultsTest&>(fixture);
+                                 test.type("FileSize", "1000");
+                                 test.click("UnitOption(0)");
+                                 test.click("TeisokuTelOption(1)");
+                                 fixture.window_.setClock([] { return QTime(22, 59); });
+                                 test.click("JikokuOption(0)");
+                                 fixture.window_.setClock([] { return QTime(23, 0); });
+                                 fixture.window_.updateClock();
+                                 EXPECT_EQ(fixture.text("TimeH"), QStringLiteral("23"));
+                                 EXPECT_EQ(fixture.text("TimeM"), QStringLiteral("00"));
+                               },
+                               "転送ファイル容量: 1000 KB\n"
+                               "アクセス予定時刻: 22:59\n"
+                               "低速回線 アクセス時間(分): 82.1\n"
+                               "低速回線 トータル料金(円): 1370\n"
+                               "高速回線 アクセス時間(分): 22.9\n"
                                "高速回線 トータル料金(円): 655\n"}),
     zopteran::testing::RowName());
+
+// Until a calculation has written a label they show only their first texts,
+// which no input gave: the item is greyed and the clipboard keeps what it held.
+TEST_F(DayViewAccessTest, NothingIsCopiedBeforeACalculationHasWrittenAResult) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+  auto copyItem = [this] {
+    rightClick(find("Frame1"));
+    EXPECT_NE(popup(), nullptr);
+    QAction* item = popup() ? popup()->actions().at(1) : nullptr;
+    if (popup()) popup()->close();
+    return item;
+  };
+  QAction* item = copyItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+  access_->contextMenu().copyResults();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held before"));
+
+  // A calculation that fails before its first result still shows none.
+  find<QLineEdit>("FileSize")->setText(QStringLiteral("abc"));
+  AcknowledgeTheMessage();
+  calculate();
+  EXPECT_FALSE(copyItem()->isEnabled());
+  access_->contextMenu().copyResults();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held before"));
+
+  find<QLineEdit>("FileSize")->setText(QStringLiteral("0"));
+  calculate();
+  EXPECT_TRUE(copyItem()->isEnabled());
+  access_->contextMenu().copyResults();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("転送ファイル容量: 0 Byte\n")));
+}
 
 // --- The view follows the main window ----------------------------------------------
 
