@@ -87,28 +87,40 @@ start_program() {
 # The program on a clock whose time of day stands still at FAKE_CLOCK
 # ("2026-12-20 14:30:00"), so the clock labels read the same however long the
 # run takes; the monotonic clock runs as ever, or Qt's timers would never
-# fire. libfaketime is preloaded into the program itself (not through the
-# faketime wrapper, whose own process would stand between the script and the
-# program). Arguments go before the program, as with env; but a variable is
-# better set for the call (VAR=value start_program_at_fake_clock): a command
-# such as env between takes the preloaded clock too, and its exec leaves the
-# clock's shared memory behind in /dev/shm. A sanitizer build wants its
-# runtime first among the libraries; the preloaded clock comes before it,
-# which is harmless here, so that check is off.
+# fire. With FAKE_CLOCK_FILE set instead, the clock stands at the time that
+# file holds (the same form), read anew at every reading of the clock: the
+# script moves the program's clock by writing the file. libfaketime is
+# preloaded into the program itself (not through the faketime wrapper, whose
+# own process would stand between the script and the program). Arguments go
+# before the program, as with env; but a variable is better set for the call
+# (VAR=value start_program_at_fake_clock): a command such as env between
+# takes the preloaded clock too, and its exec leaves the clock's shared
+# memory behind in /dev/shm. A sanitizer build wants its runtime first among
+# the libraries; the preloaded clock comes before it, which is harmless
+# here, so that check is off.
 # Under that clock fontconfig takes the system's font caches for stale and,
 # run as root, writes them anew into /var/cache/fontconfig: the program gets
 # the system's font configuration with a cache folder of the run's own.
 start_program_at_fake_clock() {
-  local libfaketime fonts_conf="$ZOPTERAN_PRIVATE_SESSION/fonts.conf"
+  local libfaketime fonts_conf="$ZOPTERAN_PRIVATE_SESSION/fonts.conf" clock expected
   libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
   [[ -n "$libfaketime" ]] || fail "libfaketime not installed (Debian package faketime)"
-  [[ $(LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" date '+%F %T') == "$FAKE_CLOCK" ]] ||
+  # libfaketime takes FAKETIME before the file: only one of the two is set.
+  if [[ -n "${FAKE_CLOCK_FILE:-}" ]]; then
+    clock=FAKETIME_TIMESTAMP_FILE=$FAKE_CLOCK_FILE
+    expected=$(<"$FAKE_CLOCK_FILE")
+  else
+    clock=FAKETIME=$FAKE_CLOCK
+    expected=$FAKE_CLOCK
+  fi
+  [[ $(env LD_PRELOAD="$libfaketime" "$clock" FAKETIME_NO_CACHE=1 date '+%F %T') == "$expected" ]] ||
     fail "libfaketime does not move the clock"
   sed -e '/<cachedir/d' -e 's|>conf.d<|>/etc/fonts/conf.d<|' \
     -e "s|</fontconfig>|<cachedir>$XDG_CACHE_HOME/fontconfig-fake-clock</cachedir></fontconfig>|" \
     /etc/fonts/fonts.conf >"$fonts_conf"
+  # env is given the preload as an argument, so it runs on the real clock itself.
   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb \
-    LD_PRELOAD="$libfaketime" FAKETIME="$FAKE_CLOCK" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    env LD_PRELOAD="$libfaketime" "$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     FAKETIME_NO_CACHE=1 FONTCONFIG_FILE="$fonts_conf" "$@" "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
