@@ -241,12 +241,9 @@ void PrintTo(const EditCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class FieldEditLengthTest : public ::testing::TestWithParam<EditCase> {};
-
-TEST_P(FieldEditLengthTest, NeverMakesTheTextLongerThanTheMaximumLength) {
-  const EditCase& c = GetParam();
-  // At most 4 characters.
-  FieldEdit field(QStringLiteral("HostKijyunByou_Tei"), 4, true, nullptr);
+// The text a field of at most `maxLength` characters holds after the edit.
+std::string Edited(const EditCase& c, int maxLength) {
+  FieldEdit field(QStringLiteral("HostKijyunByou_Tei"), maxLength, true, nullptr);
   field.setText(QString::fromUtf8(c.before));
   if (c.cursor < 0) {
     field.selectForEntry();
@@ -254,7 +251,13 @@ TEST_P(FieldEditLengthTest, NeverMakesTheTextLongerThanTheMaximumLength) {
     field.setCursorPosition(c.cursor);
   }
   c.edit(field);
-  EXPECT_EQ(field.text().toStdString(), c.after);
+  return field.text().toStdString();
+}
+
+class FieldEditLengthTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(FieldEditLengthTest, NeverMakesTheTextLongerThanTheMaximumLength) {
+  EXPECT_EQ(Edited(GetParam(), 4), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,17 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
 class FieldEditLineTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FieldEditLineTest, KeepsWhatComesBeforeTheFirstLineBreak) {
-  const EditCase& c = GetParam();
   // As long as FileSize, so that the length rule alone cuts no break away.
-  FieldEdit field(QStringLiteral("FileSize"), 8, true, nullptr);
-  field.setText(QString::fromUtf8(c.before));
-  if (c.cursor < 0) {
-    field.selectForEntry();
-  } else {
-    field.setCursorPosition(c.cursor);
-  }
-  c.edit(field);
-  EXPECT_EQ(field.text().toStdString(), c.after);
+  EXPECT_EQ(Edited(GetParam(), 8), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -196,6 +196,15 @@ TEST_P(CopyResultsTest, PutsTheCalculationTheLabelsShowOnTheClipboardLineByLine)
             std::string(GetParam().text));
 }
 
+// The copy of the second worked example.
+constexpr const char* kCopyOf1000KbAt1430 =
+    "転送ファイル容量: 1000 KB\n"
+    "アクセス予定時刻: 14:30\n"
+    "低速回線 アクセス時間(分): 82.1\n"
+    "低速回線 トータル料金(円): 1100\n"
+    "高速回線 アクセス時間(分): 22.9\n"
+    "高速回線 トータル料金(円): 655\n";
+
 // Answers the message of the calculation about to fail with 了解.
 void AcknowledgeTheMessage() {
   AnswerNextModal([](QWidget* modal) {
@@ -209,12 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](DayViewAccessTest& fixture) {
                                  static_cast<CopyResultsTest&>(fixture).enter1000KbAt1430();
                                },
-                               "転送ファイル容量: 1000 KB\n"
-                               "アクセス予定時刻: 14:30\n"
-                               "低速回線 アクセス時間(分): 82.1\n"
-                               "低速回線 トータル料金(円): 1100\n"
-                               "高速回線 アクセス時間(分): 22.9\n"
-                               "高速回線 トータル料金(円): 655\n"},
+                               kCopyOf1000KbAt1430},
                       CopyCase{"PresentTimeInBytes",
                                [](DayViewAccessTest& fixture) { fixture.calculate(); },
                                "転送ファイル容量: 0 Byte\n"
@@ -231,12 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  test.type("FileSize", "5");
                                  test.type("DefTimeJi", "20");
                                },
-                               "転送ファイル容量: 1000 KB\n"
-                               "アクセス予定時刻: 14:30\n"
-                               "低速回線 アクセス時間(分): 82.1\n"
-                               "低速回線 トータル料金(円): 1100\n"
-                               "高速回線 アクセス時間(分): 22.9\n"
-                               "高速回線 トータル料金(円): 655\n"},
+                               kCopyOf1000KbAt1430},
                       // The labels keep what the failed calculation never replaced, and
                       // so the copy keeps the inputs that gave them.
                       CopyCase{"AFailureLeavesTheResultsShownBefore",
@@ -247,12 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  AcknowledgeTheMessage();
                                  fixture.calculate();
                                },
-                               "転送ファイル容量: 1000 KB\n"
-                               "アクセス予定時刻: 14:30\n"
-                               "低速回線 アクセス時間(分): 82.1\n"
-                               "低速回線 トータル料金(円): 1100\n"
-                               "高速回線 アクセス時間(分): 22.9\n"
-                               "高速回線 トータル料金(円): 655\n"},
+                               kCopyOf1000KbAt1430},
                       // Stopped at the billing unit: the minutes are new, the totals the
                       // labels still show belong to 1000 KB and are not copied beside 2000.
                       CopyCase{"AFailureAfterTheMinutes",
