@@ -54,9 +54,15 @@ QString SaveFailureMessage(const settings::SaveReport& report) {
 }
 
 QString LoadFailureMessage(const settings::LoadReport& report) {
-  return QStringLiteral("設定ファイルを読み込めませんでした。\n") + SettingsFileName(report.path) +
-         QStringLiteral("\n理由: ") + SettingsFileReason(report.outcome, false) +
-         QStringLiteral("\n初期値で起動します。このファイルは書き換えません。");
+  QString text = QStringLiteral("設定ファイルを読み込めませんでした。\n") +
+                 SettingsFileName(report.path) + QStringLiteral("\n理由: ") +
+                 SettingsFileReason(report.outcome, false) +
+                 QStringLiteral("\n初期値で起動します。このファイルは書き換えません。");
+  if (!report.keptIn.empty()) {
+    text +=
+        QStringLiteral("\n設定は次のファイルに保存します。\n") + SettingsFileName(report.keptIn);
+  }
+  return text;
 }
 
 void ShowSettingsFileMessage(QWidget* parent, const QString& text) {

@@ -80,6 +80,16 @@ bool FileCanBeWritten(const std::string& path) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+bool FileCanBeRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                        static_cast<std::size_t>(st.st_size) <= kMaxReadBytes;
+  ::close(fd);
+  return readable;
+}
+
 bool FileNamesFolder(const std::string& marker, const std::string& folder) {
   // The settings file's own read: only a plain file, never waiting on a pipe
   // put there, which would hold up the start-up.

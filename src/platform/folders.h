@@ -25,6 +25,11 @@ bool FileExists(const std::string& path);
 // target): its permissions allow it and its file system is not read-only.
 bool FileCanBeWritten(const std::string& path);
 
+// Whether a load could read the existing file at `path` whole: a regular
+// file of at most kMaxReadBytes that this process may open for reading. The
+// test never waits, not even on a FIFO.
+bool FileCanBeRead(const std::string& path);
+
 // Whether the first line of the file `marker` is an absolute path of `folder`
 // itself, links and other spellings of the path resolved. False when the
 // file is missing or unreadable, or names any other folder, such as the

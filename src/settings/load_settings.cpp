@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "settings/ini_value.h"
@@ -54,6 +55,8 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
   if (file.status == platform::ReadStatus::Unreadable) {
     report.unreadable = true;
     report.outcome = file.outcome;
+    if (std::string save = location.savePath(); save != report.path)
+      report.keptIn = std::move(save);
     return report;
   }
   for (const StoredValue& row : calc::kStoredValues) {

@@ -39,10 +39,14 @@ std::string SettingsLocation::settingsFile(bool forSave) const {
   const std::string programFile = FileInFolder(programFolder_, kSettingsFileName);
   const std::string userFile = FileInFolder(userConfigFolder_, kSettingsFileName);
   const bool programFileExists = Exists(programFile);
-  if (programFileExists && platform::FileCanBeWritten(programFile)) return programFile;
+  if (programFileExists && platform::FileCanBeWritten(programFile) &&
+      platform::FileCanBeRead(programFile)) {
+    return programFile;
+  }
   if (Exists(userFile)) return userFile;
-  // A file the user cannot change is read until the first save has given the
-  // user a file of their own, in the one place left.
+  // A file the user cannot change, or that a load cannot read, is read (or
+  // tried) until the first save has given the user a file of their own, in
+  // the one place left.
   if (programFileExists) return forSave && !userFile.empty() ? userFile : programFile;
   if (userFile.empty() || platform::FolderCanHoldWritableFile(programFolder_)) return programFile;
   return userFile;

@@ -13,13 +13,16 @@ namespace zopteran::settings {
 
 // Where ZOPTERAN.INI is read and written: the program folder's file or the
 // user's own in the configuration folder, found anew for every load and save.
-//  1. The program folder's file, when it exists and may be written.
+//  1. The program folder's file, when it exists, may be written and can be
+//     read.
 //  2. Otherwise the user's file, when it exists.
 //  3. Otherwise a program folder's file that may not be written (a read-only
 //     copy, a folder or file of another user) is read, and a save goes to
 //     the user's file, which from then on is the one in use: the settings
 //     the user changes survive, and the file they started from stays as it
-//     was.
+//     was. So with one that cannot be read (beyond the size a load reads,
+//     no regular file, no read permission): the load tells so, and the
+//     saves go to the user's file without failing on it.
 //  4. Otherwise, with no file anywhere, a new file in the program folder when
 //     the folder can hold a writable file, else in the configuration folder.
 // Where no configuration folder is known, the program folder's file is the
@@ -61,6 +64,9 @@ struct LoadReport {
   std::string path;               // the file the load read, or tried to
   bool unreadable = false;        // the file exists but could not be read; nothing was read
   platform::FileOutcome outcome;  // why, when unreadable
+  // When unreadable: the file the saves go to instead, or empty when they
+  // go to the same one.
+  std::string keptIn;
   // The save that was to create the missing file, when one ran.
   std::optional<SaveReport> creation;
   // The file was missing and that save created it.

@@ -47,6 +47,9 @@ class AppTest : public ui::testing::UiTest {
  protected:
   QString programFolder() const { return programFolder_.isEmpty() ? folder() : programFolder_; }
   QString iniPath() const { return programFolder() + "/ZOPTERAN.INI"; }
+  // The user's configuration folder, where settings go that the program
+  // folder cannot keep.
+  QString userFolder() const { return folder() + "/config"; }
 
   void writeIni(const QByteArray& text) {
     QFile file(iniPath());
@@ -77,7 +80,7 @@ class AppTest : public ui::testing::UiTest {
     viewer_ = std::make_unique<RecordingViewer>(iniPath());
     app_.reset();
     app_ = std::make_unique<Application>(programFolder().toStdString(),
-                                         (folder() + "/config").toStdString(), *viewer_);
+                                         noUserFolder_ ? "" : userFolder().toStdString(), *viewer_);
     app_->setQuit([this] { ++quits_; });
     // Midnight, the clock labels' initial reading: a tick of Timer1 cannot
     // move the time of a calculation with 現  在 chosen.
@@ -118,6 +121,9 @@ class AppTest : public ui::testing::UiTest {
   std::unique_ptr<Application> app_;
   int quits_ = 0;
   QString programFolder_;  // the temporary folder unless a test picks another
+  // No user's folder known: the program folder's file is the only one, and a
+  // save that cannot write it fails.
+  bool noUserFolder_ = false;
 };
 
 }  // namespace zopteran::app::testing

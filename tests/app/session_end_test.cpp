@@ -121,6 +121,7 @@ TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
 // then, and the end's save, which leaves such a file alone, is refused. Both
 // failures are told on standard error, one line each.
 TEST_P(EachEnding, KeepsTheEditsAndTheFileWhenTheFileCannotBeRead) {
+  noUserFolder_ = true;  // nowhere else to save
   startWatched();
   const QByteArray oversized(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
   ::testing::internal::CaptureStderr();
@@ -145,6 +146,34 @@ TEST_P(EachEnding, KeepsTheEditsAndTheFileWhenTheFileCannotBeRead) {
   EXPECT_FALSE(settei().isVisible());
   EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "99");
   EXPECT_EQ(readIni(), oversized);
+  expectHelpQuitOnce();
+}
+
+// With a user's folder the file that cannot be read gives way: the end's
+// save keeps the edits there, the read failure is the one line told, and the
+// program folder's file stays as it was.
+TEST_P(EachEnding, KeepsTheEditsInTheUsersFileWhenTheFileCannotBeRead) {
+  startWatched();
+  const QByteArray oversized(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
+  ::testing::internal::CaptureStderr();
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, &settei());
+    settei().field("TeisokuHirumaRyoukin")->setText("99");
+    writeIni(oversized);
+    GetParam().send();
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  waitForTheEnd();
+  const QString told = ProgramsLines(::testing::internal::GetCapturedStderr());
+  const QStringList either = {"zopteran: 設定ファイルを読み込めませんでした: " + iniPath() +
+                                  ": ファイルサイズの上限を超えています。\n",
+                              "zopteran: could not read the settings file: " + iniPath() +
+                                  ": the file size limit is exceeded\n"};
+  EXPECT_TRUE(either.contains(told)) << told.toStdString();
+  EXPECT_EQ(readIni(), oversized);
+  QFile user(userFolder() + "/ZOPTERAN.INI");
+  ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(user.readAll().contains("TeisokuHirumaRyoukin=99"));
   expectHelpQuitOnce();
 }
 
@@ -194,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 // error, naming the file and the reason; no window waits for an answer
 // (the watchdog would fail the test on one).
 TEST_F(SessionEndTest, FailedSaveIsToldOnStandardErrorInOneLine) {
+  noUserFolder_ = true;  // nowhere else to save
   startWatched();
   ASSERT_TRUE(QFile::remove(iniPath()));
   ASSERT_TRUE(QDir().mkdir(iniPath()));
@@ -213,6 +243,7 @@ TEST_F(SessionEndTest, FailedSaveIsToldOnStandardErrorInOneLine) {
 // 終了 keeps its message window for a failed save; a signal that comes while
 // that message waits puts it away, and the program ends.
 TEST_F(SessionEndTest, SignalDuringTheQuitMenusFailureMessageEndsTheProgram) {
+  noUserFolder_ = true;  // nowhere else to save
   startWatched();
   ASSERT_TRUE(QFile::remove(iniPath()));
   ASSERT_TRUE(QDir().mkdir(iniPath()));
@@ -274,6 +305,7 @@ TEST_F(SessionEndTest, CheckpointWhileTheSettingsWindowIsOpenWritesNothing) {
 // A failed checkpoint is told in one line on standard error; no window waits
 // for an answer (the watchdog would fail the test on one).
 TEST_F(SessionEndTest, FailedCheckpointIsToldOnStandardErrorInOneLine) {
+  noUserFolder_ = true;  // nowhere else to save
   startWatched();
   ASSERT_TRUE(QFile::remove(iniPath()));
   ASSERT_TRUE(QDir().mkdir(iniPath()));

@@ -52,6 +52,16 @@ TEST_P(Reasons, NameTheFileAndTheReason) {
             QString::fromUtf8("設定ファイルを読み込めませんでした。\n/opt/ゾプテラン/ZOPTERAN.INI\n"
                               "理由: %1\n初期値で起動します。このファイルは書き換えません。")
                 .arg(QString::fromUtf8(row.reading)));
+
+  // A file that gives way to the user's: the message names where the
+  // settings are kept from now on.
+  load.keptIn = "/home/ユーザー/.config/zopteran/ZOPTERAN.INI";
+  EXPECT_EQ(LoadFailureMessage(load),
+            QString::fromUtf8("設定ファイルを読み込めませんでした。\n/opt/ゾプテラン/ZOPTERAN.INI\n"
+                              "理由: %1\n初期値で起動します。このファイルは書き換えません。\n"
+                              "設定は次のファイルに保存します。\n"
+                              "/home/ユーザー/.config/zopteran/ZOPTERAN.INI")
+                .arg(QString::fromUtf8(row.reading)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
@@ -162,8 +172,9 @@ class OddSettingsFile : public AppTest {
  protected:
   // Answers the next settings-file message: checks what it says and that it
   // stands over the main window, then presses OK. `then` runs after.
-  void expectMessage(const char* firstLine, std::function<void()> then = {}) {
-    ui::testing::AnswerNextModal([this, firstLine, then](QWidget* modal) {
+  // `rest` are the lines after the reason.
+  void expectMessage(const char* firstLine, const QStringList& rest) {
+    ui::testing::AnswerNextModal([this, firstLine, rest](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
       EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ゾプテラン"));
@@ -176,43 +187,66 @@ class OddSettingsFile : public AppTest {
       EXPECT_EQ(lines[0], QString::fromUtf8(firstLine));
       EXPECT_EQ(lines[1], iniPath());
       EXPECT_EQ(lines[2], QString::fromUtf8("理由: 通常のファイルではありません。"));
+      EXPECT_EQ(lines.mid(3), rest);
       ++messages_;
       box->button(QMessageBox::Ok)->click();
-      if (then) then();
     });
   }
 
-  // Start, 設定 and 記憶, exit: the start-up tells that the file cannot be
-  // read; the save before the settings window tells that it cannot be
-  // saved, and 記憶's save, failing alike, says nothing more; the save at
-  // exit is told again.
-  void runThrough() {
-    expectMessage("設定ファイルを読み込めませんでした。");
-    // As startApp(), but with a help viewer that records no settings file:
-    // its read of a FIFO would wait for a writer.
+  QString userIni() const { return userFolder() + "/ZOPTERAN.INI"; }
+
+  // As startApp(), but with a help viewer that records no settings file:
+  // its read of a FIFO would wait for a writer.
+  void start() {
+    app_.reset();
     viewer_ = std::make_unique<RecordingViewer>(folder() + "/not-the-settings-file");
-    app_ = std::make_unique<Application>(programFolder().toStdString(),
-                                         (folder() + "/config").toStdString(), *viewer_);
+    app_ = std::make_unique<Application>(programFolder().toStdString(), userFolder().toStdString(),
+                                         *viewer_);
     app_->setQuit([this] { ++quits_; });
     app_->mainWindow().setClock([] { return QTime(0, 0); });
     app_->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
     QApplication::setActiveWindow(&main());
+  }
+
+  // Start, 設定 and 記憶, exit: the start-up tells that the file cannot be
+  // read and where the settings are kept instead; the saves go there and
+  // say nothing, and the next start reads what they kept.
+  void runThrough() {
+    expectMessage("設定ファイルを読み込めませんでした。",
+                  {QString::fromUtf8("初期値で起動します。このファイルは書き換えません。"),
+                   QString::fromUtf8("設定は次のファイルに保存します。"), userIni()});
+    start();
     EXPECT_EQ(messages_, 1);
 
-    expectMessage("設定ファイルを保存できませんでした。", [this] {
-      ui::testing::AnswerNextModal([this](QWidget* modal) {
-        EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "10") << "design values";
-        QTest::mouseClick(modal->findChild<QPushButton*>("kakikomi"), Qt::LeftButton);
-      });
+    inSettingsWindow([](ui::SetteiWindow& settei) {
+      EXPECT_EQ(settei.field("TeisokuHirumaRyoukin")->text(), "10") << "design values";
+      settei.field("TeisokuHirumaRyoukin")->setText("12");
     });
-    main().findChild<QAction*>("Settei_Menu")->trigger();
-    EXPECT_EQ(messages_, 2);
-
-    expectMessage("設定ファイルを保存できませんでした。");
+    mainField("FileSize")->setText("4321");
     main().findChild<QAction*>("Quit_Menu")->trigger();
-    EXPECT_EQ(messages_, 3);
+    EXPECT_EQ(messages_, 1) << "a save was told";
     EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(UserIniValue("SETTEI", "TeisokuHirumaRyoukin"), "12");
+    EXPECT_EQ(UserIniValue("RYOUKIN", "FileSize"), "4321");
+
+    // The next start reads the user's file, and says nothing.
+    start();
+    EXPECT_EQ(messages_, 1);
+    EXPECT_EQ(mainField("FileSize")->text(), "4321");
+  }
+
+  QByteArray UserIniValue(const char* section, const char* key) const {
+    QFile file(userIni());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.readAll();
+    const qsizetype start = text.indexOf(QByteArray("[") + section + "]");
+    if (start < 0) return {};
+    const QByteArray wanted = QByteArray("\n") + key + "=";
+    const qsizetype at = text.indexOf(wanted, start);
+    if (at < 0) return {};
+    const qsizetype from = at + wanted.size();
+    return text.mid(from, text.indexOf('\n', from) - from).trimmed();
   }
 
   int messages_ = 0;

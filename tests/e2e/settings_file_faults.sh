@@ -3,7 +3,8 @@
 # (a) the program folder on a full disk: at 終了 a message window names the
 #     file, and the old file is left as it was;
 # (b) a FIFO as ZOPTERAN.INI: the program still starts at once, tells where
-#     the file is, and the FIFO is still a FIFO after the run.
+#     the file is and where the settings go instead, saves there at 終了
+#     without a word, and the FIFO is still a FIFO after the run.
 # Without root, or where no tmpfs may be mounted, it exits 77: skipped.
 source "$(dirname "$0")/lib/e2e.sh"
 
@@ -19,10 +20,6 @@ script_cleanup() {
     rmdir "$MOUNTED" || true
   fi
 }
-
-# Waits for the settings-file message: a visible window titled ゾプテラン
-# that is not the main window `main`; prints its id.
-wait_message() { wait_window "ゾプテラン" "$1"; }
 
 # Checks the picture of a message window: big enough for its four lines,
 # with the yellow warning sign.
@@ -95,13 +92,8 @@ echo "FIFO: main window and message after $elapsed_ms ms"
 expect_message_picture "$message" settings_file_fifo
 focus_window "$message"
 xdotool key Return
-# The save at exit cannot replace a FIFO either, and says so.
-focus_window "$main"
-xdotool key alt+q
-message=$(wait_message "$main")
-focus_window "$message"
-xdotool key Return
-wait_exit
-[[ $PROGRAM_STATUS -eq 0 ]] || fail "exit status $PROGRAM_STATUS"
+# The save at exit goes to the user's folder: no message holds up the end.
+quit_program "$main"
 [[ -p "$ini" ]] || fail "ZOPTERAN.INI is no longer a FIFO"
+expect_all_keys "$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI"
 echo "FIFO: ok"

@@ -28,7 +28,17 @@ enum class ProgramFolder {
   Installed,            // marked by the install step with its own path
   CopiedFromInstalled,  // the marker names the folder it was copied from
 };
-enum class ProgramFile { None, Writable, ReadOnly };
+// What lies at the program folder's ZOPTERAN.INI; from Oversized on, nothing
+// a load can read although it may be written.
+enum class ProgramFile {
+  None,
+  Writable,
+  ReadOnly,
+  Oversized,  // a settings file grown beyond the size a load reads
+  Folder,
+  Fifo,
+  NoReadPermission,  // the user's own, writable but not readable
+};
 enum class UserFolder { Known, Unknown, UnderAPlainFile };
 enum class Where { Program, User, Nowhere };
 
@@ -42,6 +52,8 @@ struct LocationCase {
   Where load;             // the file the first load reads
   Where save;             // the file the save after it writes
   FileProblem saveFails;  // None when the save succeeds
+  // What the first load finds, when it cannot read its file.
+  FileProblem loadFails = FileProblem::None;
 };
 void PrintTo(const LocationCase& c, std::ostream* os) {
   *os << c.name;
@@ -52,7 +64,9 @@ std::map<std::string, std::string> Tree(const std::string& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     const std::string name = entry.path().string().substr(root.size());
-    tree[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+    tree[name] = entry.is_directory()      ? "<folder>"
+                 : entry.is_regular_file() ? ReadBytes(entry.path().string())
+                                           : "<no regular file>";
   }
   return tree;
 }
@@ -71,10 +85,31 @@ void ExpectOneFileForLoadAndSave(const LocationCase& c) {
   if (c.folder == ProgramFolder::CopiedFromInstalled) {
     WriteBytes(app + "/installed-folder", root.path() + "\n");
   }
-  if (c.programFile != ProgramFile::None) WriteBytes(appFile, programBytes);
-  if (c.programFile == ProgramFile::ReadOnly) {
-    ASSERT_EQ(::chmod(appFile.c_str(), 0444), 0);
+  switch (c.programFile) {
+    case ProgramFile::None:
+      break;
+    case ProgramFile::Writable:
+      WriteBytes(appFile, programBytes);
+      break;
+    case ProgramFile::ReadOnly:
+      WriteBytes(appFile, programBytes);
+      ASSERT_EQ(::chmod(appFile.c_str(), 0444), 0);
+      break;
+    case ProgramFile::Oversized:
+      WriteBytes(appFile, programBytes + std::string(platform::kMaxReadBytes, ';'));
+      break;
+    case ProgramFile::Folder:
+      ASSERT_TRUE(std::filesystem::create_directory(appFile));
+      break;
+    case ProgramFile::Fifo:
+      ASSERT_EQ(::mkfifo(appFile.c_str(), 0644), 0);
+      break;
+    case ProgramFile::NoReadPermission:
+      WriteBytes(appFile, programBytes);
+      ASSERT_EQ(::chmod(appFile.c_str(), 0200), 0);
+      break;
   }
+  const std::map<std::string, std::string> atStart = Tree(root.path());
   if (c.userFile) {
     ASSERT_TRUE(std::filesystem::create_directories(config));
     WriteBytes(configFile, userBytes);
@@ -102,8 +137,14 @@ void ExpectOneFileForLoadAndSave(const LocationCase& c) {
   ValueStore store;
   const LoadReport load = LoadSettings(store, location);
   EXPECT_EQ(load.path, loaded);
-  EXPECT_FALSE(load.unreadable);
-  if (loadedExisted) {
+  EXPECT_EQ(load.outcome.problem, c.loadFails);
+  EXPECT_EQ(load.unreadable, c.loadFails != FileProblem::None);
+  // Where the saves go instead, which the message of an unreadable file names.
+  EXPECT_EQ(load.keptIn, load.unreadable && saved != loaded ? saved : "");
+  if (load.unreadable) {
+    EXPECT_FALSE(load.creation.has_value());
+    EXPECT_EQ(store.text(ValueId::FileSize), ValueStore().text(ValueId::FileSize));
+  } else if (loadedExisted) {
     EXPECT_FALSE(load.creation.has_value());
     EXPECT_EQ(store.text(ValueId::FileSize), loaded == appFile ? "1" : "2");
   } else {
@@ -145,10 +186,18 @@ void ExpectOneFileForLoadAndSave(const LocationCase& c) {
     EXPECT_EQ(next.text(ValueId::FileSize), "2048");
   } else if (loadedExisted) {
     EXPECT_FALSE(reload.creation.has_value());
-    EXPECT_EQ(next.text(ValueId::FileSize), loaded == appFile ? "1" : "2");
+    EXPECT_EQ(reload.unreadable, load.unreadable);
+    if (!reload.unreadable) {
+      EXPECT_EQ(next.text(ValueId::FileSize), loaded == appFile ? "1" : "2");
+    }
   } else {
     ASSERT_TRUE(reload.creation.has_value());
     EXPECT_EQ(reload.creation->outcome.problem, c.saveFails);
+  }
+  // A program folder's file that the saves do not go to stays as it was.
+  if (c.programFile != ProgramFile::None && saved != appFile) {
+    const std::string name = appFile.substr(root.path().size());
+    EXPECT_EQ(Tree(root.path()).at(name), atStart.at(name));
   }
 }
 
@@ -229,8 +278,30 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"UserFolderUnderAFileReadOnlyFolder", kPlain, ProgramFile::None, kReadOnly,
                      UserFolder::UnderAPlainFile, kNoUserFile, kUser, kUser, FileProblem::Other},
         LocationCase{"UserFolderUnderAFileReadOnlyFile", kPlain, ProgramFile::ReadOnly, kReadOnly,
-                     UserFolder::UnderAPlainFile, kNoUserFile, kProgram, kUser,
-                     FileProblem::Other}),
+                     UserFolder::UnderAPlainFile, kNoUserFile, kProgram, kUser, FileProblem::Other},
+        // A file a load cannot read gives way as one it may not write does.
+        LocationCase{"OversizedFile", kPlain, ProgramFile::Oversized, kWritable, kKnown,
+                     kNoUserFile, kProgram, kUser, kSaved, FileProblem::SizeLimit},
+        LocationCase{"OversizedFileReadOnlyFolder", kPlain, ProgramFile::Oversized, kReadOnly,
+                     kKnown, kNoUserFile, kProgram, kUser, kSaved, FileProblem::SizeLimit},
+        LocationCase{"FolderAsFile", kPlain, ProgramFile::Folder, kWritable, kKnown, kNoUserFile,
+                     kProgram, kUser, kSaved, FileProblem::NotRegularFile},
+        LocationCase{"FifoAsFile", kPlain, ProgramFile::Fifo, kWritable, kKnown, kNoUserFile,
+                     kProgram, kUser, kSaved, FileProblem::NotRegularFile},
+        LocationCase{"FileWithoutReadPermission", kPlain, ProgramFile::NoReadPermission, kWritable,
+                     kKnown, kNoUserFile, kProgram, kUser, kSaved, FileProblem::NoPermission},
+        LocationCase{"OversizedFileAndUserFile", kPlain, ProgramFile::Oversized, kWritable, kKnown,
+                     kUserFile, kUser, kUser, kSaved},
+        LocationCase{"FifoAsFileAndUserFile", kPlain, ProgramFile::Fifo, kWritable, kKnown,
+                     kUserFile, kUser, kUser, kSaved},
+        // With no user's folder the file is the only one, and the save that
+        // cannot read it leaves it alone.
+        LocationCase{"NoUserFolderOversizedFile", kPlain, ProgramFile::Oversized, kWritable,
+                     UserFolder::Unknown, kNoUserFile, kProgram, kProgram, FileProblem::SizeLimit,
+                     FileProblem::SizeLimit},
+        LocationCase{"NoUserFolderFifoAsFile", kPlain, ProgramFile::Fifo, kWritable,
+                     UserFolder::Unknown, kNoUserFile, kProgram, kProgram,
+                     FileProblem::NotRegularFile, FileProblem::NotRegularFile}),
     zopteran::testing::RowName());
 
 }  // namespace

@@ -205,6 +205,16 @@ wait_exit() {
   PROGRAM_PID=""
 }
 
+# Waits for the settings-file message: a visible window titled ゾプテラン
+# that is not the main window `main`; prints its id.
+wait_message() { wait_window "ゾプテラン" "$1"; }
+
+# Whether a window titled ゾプテラン shows beside the main window `main`: a
+# settings-file message.
+message_shows() {  # main window id
+  [[ -n "$(xdotool search --onlyvisible --name "^ゾプテラン\$" 2>/dev/null | grep -vx "$1")" ]]
+}
+
 # Whether no window titled `title` shows (any more).
 window_gone() {  # title
   ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
