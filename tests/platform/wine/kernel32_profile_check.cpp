@@ -30,6 +30,7 @@ using zopteran::platform::SetProfileValue;
 struct Query {
   std::string section;
   std::string key;
+  std::string defaultText = "dflt";
 };
 
 struct Write {
@@ -178,7 +179,9 @@ Case Generated(int index, SplitMix& rng) {
     if (rng.chance(15)) key = " " + key + " ";
     if (rng.chance(10)) section = " " + section + "\t";
     if (rng.chance(5)) key = "Missing";
-    c.queries.push_back({section, key});
+    static const std::vector<std::string> kDefaults = {"dflt", "0",     "-1",
+                                                       "",     " 03  ", kNihongo + kHyou};
+    c.queries.push_back({section, key, rng.pick(kDefaults)});
   }
   for (int w = 0; w < 4; ++w) {
     std::string section = rng.chance(85) ? rng.pick(kSections) : "New";
@@ -223,7 +226,8 @@ Case ProgramsOwn(int index, SplitMix& rng) {
 
 // The edges a generator reaches only by luck.
 std::vector<Case> HandWritten() {
-  const std::vector<Query> sk = {{"S", "k"}, {"s", "K"}, {" S ", " k "}, {"S", "j"}, {"T", "k"}};
+  const std::vector<Query> sk = {{"S", "k"}, {"s", "K"}, {" S ", " k "},
+                                 {"S", "j"}, {"T", "k"}, {"T", "k", " 03  "}};
   const std::vector<Write> writeK = {{"S", "k", "9"}, {"S", "new", "1"}, {"T", "k", "2"}};
   return {
       {"crlf", "[S]\r\nk=12\r\nj=3\r\n", true, sk, writeK},
@@ -511,7 +515,8 @@ Accepted kAccepted[] = {
        return d.write ? NamesAWrittenKey(d) : ReadVanishesWithout(d, IsBareName);
      }},
     {"double_byte_cut_by_characters",
-     "A CP932 value cut by the size: ours delivers size - 1 characters, as a read promises. "
+     "A CP932 value or default cut by the size: ours delivers size - 1 characters, as a read "
+     "promises. "
      "kernel32's A routine counts bytes, and Wine then leaves a character that does not fit "
      "whole undelivered, with the buffer's blank (or a half text) in front of its 0.",
      [](const Difference& d) {
@@ -616,8 +621,8 @@ void Report(Difference d, Tally& tally) {
 void CompareReads(const Case& c, Tally& tally) {
   const std::string path = FreshPath();
   if (c.exists) PutFile(path, c.text);
-  const std::string defaultText = "dflt";
   for (const Query& q : c.queries) {
+    const std::string& defaultText = q.defaultText;
     const std::string whole = Kernel32Read(path, q.section, q.key, defaultText, 4096);
     const int length = static_cast<int>(whole.size());
     std::set<int> sizes = {1, 2, 10, length, length + 1, length + 2};
@@ -642,21 +647,35 @@ void CompareReads(const Case& c, Tally& tally) {
   }
 }
 
-// Every section and key a write result could hold, read through kernel32 from
-// both results.
-bool ReadsAlike(const Case& c, const std::string& oursText, const std::string& theirsPath) {
+// The section and key names a text holds, in lower case (both sides ignore
+// ASCII case).
+void CollectNames(std::string_view text, std::set<std::string>& sections,
+                  std::set<std::string>& keys) {
+  const auto lower = [](std::string_view name) {
+    std::string out(Trimmed(name));
+    for (char& ch : out) ch = Lower(ch);
+    return out;
+  };
+  for (std::string_view line : LinesOf(text)) {
+    const std::string_view t = Trimmed(line);
+    const auto close = t.find(']');
+    if (t.starts_with('[') && close != std::string_view::npos) {
+      sections.insert(lower(t.substr(1, close - 1)));
+    } else if (!t.starts_with(';') && t.find('=') != std::string_view::npos) {
+      keys.insert(lower(t.substr(0, t.find('='))));
+    }
+  }
+}
+
+// Whether every section and key either result holds reads the same from both,
+// through kernel32.
+bool ReadsAlike(const std::string& oursText, const std::string& theirsText,
+                const std::string& theirsPath) {
   const std::string oursPath = FreshPath();
   PutFile(oursPath, oursText);
-  std::set<std::string> sections(kSections.begin(), kSections.end());
-  std::set<std::string> keys(kKeys.begin(), kKeys.end());
-  for (const Write& w : c.writes) {
-    sections.insert(w.section);
-    keys.insert(w.key);
-  }
-  for (const Query& q : c.queries) {
-    sections.insert(q.section);
-    keys.insert(q.key);
-  }
+  std::set<std::string> sections, keys;
+  CollectNames(oursText, sections, keys);
+  CollectNames(theirsText, sections, keys);
   for (const auto& s : sections) {
     for (const auto& k : keys) {
       if (Kernel32Read(oursPath, s, k, "<none>", 4096) !=
@@ -696,7 +715,7 @@ void CompareWrites(const Case& c, Tally& tally) {
     d.run = run;
     d.ours = ours;
     d.theirs = theirs;
-    d.readsAlike = ReadsAlike(c, ours, path);
+    d.readsAlike = ReadsAlike(ours, theirs, path);
     Report(d, tally);
   }
 }
