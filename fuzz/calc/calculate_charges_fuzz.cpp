@@ -292,7 +292,9 @@ void CheckFailureOrder(const Case& c, const CalcOutcome& outcome, const Reading&
         Check(failed.writeCount <= r.writtenBefore[k]);
       }
       Case later = one;
-      for (std::size_t j = k + 1; j < r.order.size(); ++j) FieldOf(later, r.order[j]) = "x";
+      // A char, not "x": g++ 12 at -O3 reports a false -Wrestrict inside
+      // libstdc++ on assigning a one-letter literal (GCC bug 105329).
+      for (std::size_t j = k + 1; j < r.order.size(); ++j) FieldOf(later, r.order[j]) = 'x';
       Check(SameOutcome(Calculate(later), failed));
     }
   }
