@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "first_paint.h"
-#include "platform/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/look/application_setup.h"
 #include "ui/windows/main_window.h"
 
@@ -32,9 +32,10 @@ constexpr const char* kTypicalSettings =
     "HostYakanKaishiFun=00\nHostYakanSyuuryouJi=12\nHostYakanSyuuryouFun=00\n";
 
 // Help is never opened in this run; the shutdown is not part of it either.
-class NoHelp : public zopteran::platform::HelpViewer {
+class NoHelp : public zopteran::ui::HelpViewer {
  public:
-  void call(QWidget*, const QString&, zopteran::platform::HelpCommand, quint32) override {}
+  void showTopic(QWidget*, const QString&, int) override {}
+  void close() override {}
 };
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "app/session_end_report.h"
 #include "calc/calculate_charges.h"
-#include "platform/help_viewer.h"
 #include "platform/termination_signals.h"
 #include "ui/day_view/day_view_access.h"
+#include "ui/help/help_viewer.h"
 #include "ui/look/twips.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_topics.h"
@@ -37,7 +37,7 @@ int HelpContextOf(const QWidget* focus) {
 }
 
 Application::Application(const std::string& programFolder, const std::string& userConfigFolder,
-                         platform::HelpViewer& helpViewer)
+                         ui::HelpViewer& helpViewer)
     : appFolder_(settings::ResolveAppFolder(programFolder)),
       helpFile_(QString::fromStdString(appFolder_) + QString::fromLatin1(kHelpFileName)),
       location_(appFolder_, userConfigFolder),
@@ -147,7 +147,7 @@ void Application::endWithTheSession() {
 void Application::endProgram(FailureTold told) {
   if (ended_) return;
   ended_ = true;
-  help_.call(main_.get(), helpFile_, platform::HelpCommand::Quit, 0);
+  help_.close();
   collectValues();
   const settings::SaveReport report = settings::SaveSettings(store_, location_);
   if (told == FailureTold::InWindow) {
@@ -252,7 +252,7 @@ ui::SetteiWindow& Application::settingsWindow() {
 }
 
 void Application::openHelp(int context) {
-  help_.call(main_.get(), helpFile_, platform::HelpCommand::Context, static_cast<quint32>(context));
+  help_.showTopic(main_.get(), helpFile_, context);
 }
 
 void Application::showAbout() {

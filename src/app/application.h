@@ -12,12 +12,9 @@
 
 class QWidget;
 
-namespace zopteran::platform {
-class HelpViewer;
-}
-
 namespace zopteran::ui {
 class AboutWindow;
+class HelpViewer;
 class MainWindow;
 class SetteiWindow;
 }  // namespace zopteran::ui
@@ -34,7 +31,7 @@ class Application : public QObject {
 
  public:
   Application(const std::string& programFolder, const std::string& userConfigFolder,
-              platform::HelpViewer& helpViewer);
+              ui::HelpViewer& helpViewer);
   ~Application() override;
 
   // The start-up: settings loaded (the file created when missing), the
@@ -98,7 +95,7 @@ class Application : public QObject {
   std::string appFolder_;
   QString helpFile_;
   settings::SettingsLocation location_;
-  platform::HelpViewer& help_;
+  ui::HelpViewer& help_;
   settings::ValueStore store_;
   std::unique_ptr<ui::MainWindow> main_;
   ui::SetteiWindow* settei_ = nullptr;  // child of the main window, made at its first showing

@@ -8,10 +8,10 @@
 #include "app/one_copy.h"
 #include "app/session_end_report.h"
 #include "platform/folders.h"
-#include "platform/help_viewer.h"
 #include "platform/program_path.h"
 #include "platform/qt_platform_choice.h"
 #include "platform/startup_notice.h"
+#include "ui/help/help_browser_viewer.h"
 #include "ui/look/application_setup.h"
 #include "ui/windows/bring_to_front.h"
 #include "ui/windows/main_window.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   zopteran::ui::SetUpApplication();
 
-  zopteran::platform::HelpBrowserViewer helpViewer;
+  zopteran::ui::HelpBrowserViewer helpViewer;
   zopteran::app::Application application(zopteran::platform::ProgramFolder(),
                                          zopteran::platform::UserConfigFolder(), helpViewer);
   // One copy per settings file, decided before the file is read: the file a

@@ -10,34 +10,39 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/settei_window.h"
 #include "ui_fixture.h"
 
 namespace zopteran::app::testing {
 
+enum class HelpRequest { kShowTopic, kClose };
+
 struct HelpCall {
-  QWidget* owner;
+  HelpRequest request;
+  QWidget* owner;  // the topic's owner; nullptr for kClose
   QString helpFile;
-  platform::HelpCommand command;
-  quint32 data;
+  int topic;
   QByteArray settingsFileThen;  // what the settings file held at the call
 };
 
-class RecordingViewer : public platform::HelpViewer {
+class RecordingViewer : public ui::HelpViewer {
  public:
   explicit RecordingViewer(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
-  void call(QWidget* owner, const QString& helpFile, platform::HelpCommand command,
-            quint32 data) override {
-    QFile file(settingsFile_);
-    QByteArray content;
-    if (file.open(QIODevice::ReadOnly)) content = file.readAll();
-    calls.push_back({owner, helpFile, command, data, content});
+  void showTopic(QWidget* owner, const QString& helpFile, int topic) override {
+    record({HelpRequest::kShowTopic, owner, helpFile, topic, {}});
   }
+  void close() override { record({HelpRequest::kClose, nullptr, {}, 0, {}}); }
   std::vector<HelpCall> calls;
 
  private:
+  void record(HelpCall call) {
+    QFile file(settingsFile_);
+    if (file.open(QIODevice::ReadOnly)) call.settingsFileThen = file.readAll();
+    calls.push_back(std::move(call));
+  }
+
   QString settingsFile_;
 };
 

@@ -15,8 +15,8 @@ TEST_F(AppTest, HelpMenuOpensTheGeneralTopicOwnedByTheMainWindow) {
   startApp();
   main().findChild<QAction*>("Help2_Menu")->trigger();
   ASSERT_EQ(viewer_->calls.size(), 1u);
-  EXPECT_EQ(viewer_->calls[0].command, platform::HelpCommand::Context);
-  EXPECT_EQ(viewer_->calls[0].data, 1000u);
+  EXPECT_EQ(viewer_->calls[0].request, HelpRequest::kShowTopic);
+  EXPECT_EQ(viewer_->calls[0].topic, 1000);
   EXPECT_EQ(viewer_->calls[0].owner, &main());
   EXPECT_EQ(viewer_->calls[0].helpFile, folder() + "/ZOPTERAN.HLP");
 }
@@ -26,7 +26,7 @@ TEST_F(AppTest, F1InAMainWindowFieldOpensTheMainWindowTopic) {
   mainField("FileSize")->setFocus();
   QTest::keyClick(mainField("FileSize"), Qt::Key_F1);
   ASSERT_EQ(viewer_->calls.size(), 1u);
-  EXPECT_EQ(viewer_->calls[0].data, 4000u);
+  EXPECT_EQ(viewer_->calls[0].topic, 4000);
   EXPECT_EQ(viewer_->calls[0].owner, &main());
   EXPECT_EQ(mainField("FileSize")->text(), "0");
 }
@@ -43,10 +43,10 @@ TEST_F(AppTest, F1AndTheQuestionButtonInsideTheModalSettingsWindow) {
   });
   main().findChild<QAction*>("Settei_Menu")->trigger();
   ASSERT_EQ(viewer_->calls.size(), 2u);
-  EXPECT_EQ(viewer_->calls[0].data, 10000u);
-  EXPECT_EQ(viewer_->calls[1].data, 1000u);
+  EXPECT_EQ(viewer_->calls[0].topic, 10000);
+  EXPECT_EQ(viewer_->calls[1].topic, 1000);
   for (const HelpCall& call : viewer_->calls) {
-    EXPECT_EQ(call.command, platform::HelpCommand::Context);
+    EXPECT_EQ(call.request, HelpRequest::kShowTopic);
     EXPECT_EQ(call.owner, &main());
   }
 }
@@ -62,8 +62,8 @@ TEST_F(AppTest, F1InTheDayViewOpensItsOwnTopicOwnedByTheMainWindow) {
   ASSERT_EQ(QApplication::focusWidget(), chart);
   QTest::keyClick(chart, Qt::Key_F1);
   ASSERT_EQ(viewer_->calls.size(), 1u);
-  EXPECT_EQ(viewer_->calls[0].command, platform::HelpCommand::Context);
-  EXPECT_EQ(viewer_->calls[0].data, 5000u);
+  EXPECT_EQ(viewer_->calls[0].request, HelpRequest::kShowTopic);
+  EXPECT_EQ(viewer_->calls[0].topic, 5000);
   EXPECT_EQ(viewer_->calls[0].owner, &main());
 }
 

@@ -76,11 +76,10 @@ class SessionEndTest : public AppTest {
     EXPECT_EQ(quits_, 1) << "the shutdown did not run";
   }
 
-  // The help viewer was told to quit, once, before the save.
+  // The help viewer was told to close, once, before the save.
   void expectHelpQuitOnce() {
     ASSERT_EQ(viewer_->calls.size(), 1u);
-    EXPECT_EQ(viewer_->calls.front().command, platform::HelpCommand::Quit);
-    EXPECT_EQ(viewer_->calls.front().owner, &main());
+    EXPECT_EQ(viewer_->calls.front().request, HelpRequest::kClose);
   }
 };
 

@@ -211,14 +211,12 @@ class EndingTest : public AppTest {
     }
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(quits_, 1);
-    // The help viewer is told to quit before anything is saved, owner the main window.
+    // The help viewer is told to close before anything is saved.
     EXPECT_EQ(viewer_->calls.size(), 1u);
     if (!viewer_->calls.empty()) {
       const HelpCall& call = viewer_->calls.front();
-      EXPECT_EQ(call.command, platform::HelpCommand::Quit);
-      EXPECT_EQ(call.data, 0u);
-      EXPECT_EQ(call.owner, &main());
-      EXPECT_EQ(call.helpFile, programFolder_ + "/ZOPTERAN.HLP");
+      EXPECT_EQ(call.request, HelpRequest::kClose);
+      EXPECT_EQ(app_->helpFile(), programFolder_ + "/ZOPTERAN.HLP");
       EXPECT_FALSE(call.settingsFileThen.contains("4321"));
     }
     return readIni();

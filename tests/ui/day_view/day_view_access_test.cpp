@@ -24,6 +24,7 @@
 #include "ui/day_view/day_view_placement.h"
 #include "ui/day_view/day_view_window.h"
 #include "ui/windows/main_context_menu.h"
+#include "ui/windows/open_beside.h"
 
 namespace zopteran::ui::testing {
 namespace {
@@ -339,7 +340,8 @@ TEST_F(DayViewAccessTest, CtrlTOpensTheViewBesideTheMainWindowWithTheFocusOnTheC
   EXPECT_EQ(QApplication::focusWidget(), view->chart());
   const QRect available = window_.screen()->availableGeometry();
   EXPECT_EQ(view->frameGeometry(),
-            BesideOwner(window_.frameGeometry(), view->frameGeometry().size(), available));
+            FrameBeside(BesideRule::kAnySideOrLeastCovering, window_.frameGeometry(),
+                        view->frameGeometry().size(), available));
   EXPECT_TRUE(available.contains(view->frameGeometry()))
       << ::testing::PrintToString(view->frameGeometry());
 }

@@ -1,10 +1,10 @@
-#include "platform/readable_link.h"
+#include "ui/help/readable_link.h"
 
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 
-namespace zopteran::platform {
+namespace zopteran::ui {
 namespace {
 
 constexpr double kReadable = 4.5;
@@ -39,4 +39,4 @@ QColor ReadableLinkColour(const QPalette& palette) {
   return ContrastRatio(black, page) >= ContrastRatio(white, page) ? black : white;
 }
 
-}  // namespace zopteran::platform
+}  // namespace zopteran::ui

@@ -1,5 +1,3 @@
-#include "platform/help_viewer.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -22,16 +20,16 @@
 #include <functional>
 #include <vector>
 
-#include "platform/help_placement.h"
-#include "platform/readable_link.h"
 #include "row_name.h"
+#include "ui/help/help_browser_viewer.h"
+#include "ui/help/readable_link.h"
 #include "ui_fixture.h"
 
-namespace zopteran::platform {
+namespace zopteran::ui {
 namespace {
 
-using ui::testing::AnswerNextModal;
-using ui::testing::UiTest;
+using testing::AnswerNextModal;
+using testing::UiTest;
 
 // The first anchor at or below the top edge of the view: the topic shown.
 QString TopicAtTop(QTextBrowser* browser) {
@@ -120,11 +118,11 @@ class HelpViewerTest : public UiTest {
                   .toUtf8());
   }
 
-  void open(quint32 context, const QString& file) {
+  void open(int context, const QString& file) {
     viewer_.setExternalOpener([this](const QUrl& url) { handedOn_.push_back(url); });
-    viewer_.call(&owner_, file, HelpCommand::Context, context);
+    viewer_.showTopic(&owner_, file, context);
   }
-  void open(quint32 context) { open(context, file_); }
+  void open(int context) { open(context, file_); }
 
   template <typename T>
   T* part(const char* name) const {
@@ -176,20 +174,20 @@ TEST_F(HelpViewerTest, UnknownContextShowsTheFirstTopic) {
   EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("1000"));
 }
 
-TEST_F(HelpViewerTest, QuitClosesTheWindowAndContextOpensItAgain) {
+TEST_F(HelpViewerTest, CloseClosesTheWindowAndATopicOpensItAgain) {
   open(4000);
-  viewer_.call(&owner_, file_, HelpCommand::Quit, 0);
+  viewer_.close();
   EXPECT_FALSE(viewer_.window()->isVisible());
   open(10000);
   EXPECT_TRUE(viewer_.window()->isVisible());
   EXPECT_EQ(TopicAtTop(viewer_.browser()), QStringLiteral("10000"));
 }
 
-TEST_F(HelpViewerTest, QuitWithoutHelpEverOpenedIsHarmless) {
-  viewer_.call(&owner_, file_, HelpCommand::Quit, 0);
-  viewer_.call(&owner_, QString(), HelpCommand::Quit, 0);
+TEST_F(HelpViewerTest, CloseWithoutHelpEverOpenedIsHarmless) {
+  viewer_.close();
+  viewer_.close();
   EXPECT_EQ(viewer_.window(), nullptr);
-  EXPECT_EQ(viewer_.owner(), &owner_);
+  EXPECT_EQ(viewer_.owner(), nullptr);
   EXPECT_TRUE(owner_.isVisible());
 }
 
@@ -502,7 +500,7 @@ TEST_F(HelpViewerTest, OpensBesideTheOwnerWhereThereIsRoom) {
 TEST_F(HelpViewerTest, ShownAgainAfterTheUserMovedItOffTheScreenItComesBackInside) {
   open(4000);
   QWidget* window = viewer_.window();
-  viewer_.call(&owner_, file_, HelpCommand::Quit, 0);
+  viewer_.close();
   const QRect area = owner_.screen()->availableGeometry();
   window->move(area.right() - 20, area.bottom() - 20);
   open(1000);
@@ -587,52 +585,17 @@ INSTANTIATE_TEST_SUITE_P(
         ContrastCase{"GreyOnWhite", QColor(0x76, 0x76, 0x76), QColor(Qt::white), 4.54}),
     zopteran::testing::RowName());
 
-// ---- placement rules ----
-
-struct PlaceCase {
-  const char* name;
-  QRect owner;
-  QSize size;
-  QRect expected;
-};
-
-void PrintTo(const PlaceCase& row, std::ostream* out) {
-  *out << row.name;
-}
-
-class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
-
-TEST_P(PlaceBesideTest, OpensWhereItShould) {
-  const QRect area(0, 0, 1000, 700);
-  EXPECT_EQ(PlaceBeside(GetParam().owner, GetParam().size, area), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Places, PlaceBesideTest,
-    ::testing::Values(PlaceCase{"RightOfTheOwner", QRect(100, 50, 300, 200), QSize(400, 500),
-                                QRect(408, 50, 400, 500)},
-                      PlaceCase{"LeftWhereTheRightIsFull", QRect(600, 50, 300, 200),
-                                QSize(400, 500), QRect(192, 50, 400, 500)},
-                      PlaceCase{"RaisedWhenTheOwnerIsLow", QRect(100, 500, 300, 200),
-                                QSize(400, 500), QRect(408, 200, 400, 500)},
-                      PlaceCase{"CentredWhereNeitherSideHasRoom", QRect(300, 100, 400, 200),
-                                QSize(400, 500), QRect(300, 0, 400, 500)},
-                      PlaceCase{"SmallerThanAnAreaTooSmall", QRect(0, 0, 100, 100),
-                                QSize(1200, 900), QRect(0, 0, 1000, 700)}),
-    zopteran::testing::RowName());
-
 #ifdef ZOPTERAN_HELP_FILE
 // The help file the program ships: the four topics the program asks for,
 // each reached from the others.
-class ShippedHelpFileTest : public HelpViewerTest, public ::testing::WithParamInterface<quint32> {};
+class ShippedHelpFileTest : public HelpViewerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShippedHelpFileTest, ShowsTheTopic) {
   open(GetParam(), QStringLiteral(ZOPTERAN_HELP_FILE));
   EXPECT_EQ(TopicAtTop(viewer_.browser()), QString::number(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpFileTest,
-                         ::testing::Values(1000u, 4000u, 5000u, 10000u));
+INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpFileTest, ::testing::Values(1000, 4000, 5000, 10000));
 
 // Every link names a place of the file itself or the home page, and each
 // topic is reached from every other.
@@ -730,4 +693,4 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 
 }  // namespace
-}  // namespace zopteran::platform
+}  // namespace zopteran::ui

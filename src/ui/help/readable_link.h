@@ -4,7 +4,7 @@
 
 class QPalette;
 
-namespace zopteran::platform {
+namespace zopteran::ui {
 
 // The contrast of two colours as WCAG 2 defines it, from 1 (the same
 // luminance) to 21 (black on white).
@@ -17,4 +17,4 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // a near-black page, which hardly reads.
 QColor ReadableLinkColour(const QPalette& palette);
 
-}  // namespace zopteran::platform
+}  // namespace zopteran::ui

@@ -1,29 +1,18 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
-#include <QtGlobal>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "ui/help/help_viewer.h"
+
 class QTextBrowser;
 class QUrl;
-class QWidget;
 
-namespace zopteran::platform {
+namespace zopteran::ui {
 
-// The two requests the program makes of its help viewer.
-enum class HelpCommand { Context = 1, Quit = 2 };
-
-// The seam between the program and whatever shows its help file; tests put
-// a recorder here. The result of a call is never examined, so there is none.
-class HelpViewer {
- public:
-  virtual ~HelpViewer() = default;
-  // Context: open `helpFile` at the topic numbered `data`. Quit: close the
-  // viewer (`data` is unused). `owner` is the main window on every call.
-  virtual void call(QWidget* owner, const QString& helpFile, HelpCommand command, quint32 data) = 0;
-};
+class HelpWindow;
 
 // Our own help window: an HTML help file with one anchor per topic number
 // (<a name="1000">), shown in a separate top-level window that stays usable
@@ -42,23 +31,22 @@ class HelpBrowserViewer : public HelpViewer {
   HelpBrowserViewer(const HelpBrowserViewer&) = delete;
   HelpBrowserViewer& operator=(const HelpBrowserViewer&) = delete;
 
-  void call(QWidget* owner, const QString& helpFile, HelpCommand command, quint32 data) override;
+  void showTopic(QWidget* owner, const QString& helpFile, int topic) override;
+  void close() override;
 
-  // The help window, or nullptr before the first Context call.
+  // The help window, or nullptr before the first topic shown.
   QWidget* window() const;
-  // The text view inside the help window, or nullptr before the first Context call.
+  // The text view inside the help window, or nullptr before the first topic shown.
   QTextBrowser* browser() const;
-  // The owner named by the latest call.
+  // The owner named by the latest topic shown.
   QWidget* owner() const { return owner_; }
   // What a web link is handed to (the desktop's browser unless replaced).
   void setExternalOpener(ExternalOpener opener);
 
  private:
-  class Window;
-
   ExternalOpener opener_;
-  std::unique_ptr<Window> window_;
+  std::unique_ptr<HelpWindow> window_;
   QPointer<QWidget> owner_;
 };
 
-}  // namespace zopteran::platform
+}  // namespace zopteran::ui

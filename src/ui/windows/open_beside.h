@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace zopteran::ui {
+
+// How a window opens beside the window it belongs to, its owner.
+enum class BesideRule {
+  // To the owner's right, else to its left, a gap between them, level with
+  // its top; where neither side has room, centred over it. The help window.
+  kSideOrCentred,
+  // To the owner's right, else its left, else below, else above it,
+  // touching it and level with its top (or left) edge as far as the area
+  // allows; where no side has room, where it covers the least of the owner.
+  // The day view.
+  kAnySideOrLeastCovering,
+};
+
+// `frame` moved, and made smaller where it must, to lie inside `area`.
+QRect KeepInside(QRect frame, const QRect& area);
+
+// Where a window whose frame is `frame` opens by `rule` beside the window
+// whose frame is `owner`, inside `area` (the available area of the owner's
+// screen; all in screen pixels), as the frame it then has. A frame larger
+// than the area is first cut down to it.
+QRect FrameBeside(BesideRule rule, const QRect& owner, const QSize& frame, const QRect& area);
+
+}  // namespace zopteran::ui
