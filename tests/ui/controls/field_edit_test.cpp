@@ -333,6 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](FieldEdit& f) { Paste(f, QStringLiteral("123456789\n1")); }, "12345678"},
         EditCase{"AFirstLineThatFitsIsNotCutByTheRest", "", 0,
                  [](FieldEdit& f) { Paste(f, QStringLiteral("1\n234567890")); }, "1"},
+        EditCase{"ALineBreakAloneLeavesTheFieldLimited", "1234567", 7,
+                 [](FieldEdit& f) {
+                   Paste(f, QStringLiteral("\n"));
+                   QTest::keyClicks(&f, QStringLiteral("89"));
+                 },
+                 "12345678"},
         EditCase{"ALineBreakAloneAddsNothing", "12", 2,
                  [](FieldEdit& f) { Paste(f, QStringLiteral("\n34")); }, "12"},
         EditCase{"AnEmptyFirstLineOverTheSelectionClearsIt", "12", -1,
