@@ -27,9 +27,7 @@ struct Ending {
   std::function<void()> send;
 };
 
-void PrintTo(const Ending& ending, std::ostream* out) {
-  *out << ending.name;
-}
+using zopteran::testing::PrintTo;
 
 void Raise(int signal) {
   ASSERT_EQ(std::raise(signal), 0);
@@ -185,10 +183,6 @@ struct OpenWindow {
   const char* objectName;
   std::function<void(SessionEndTest&, Application&)> open;
 };
-
-void PrintTo(const OpenWindow& window, std::ostream* out) {
-  *out << window.name;
-}
 
 class EachModalWindow : public SessionEndTest, public ::testing::WithParamInterface<OpenWindow> {};
 

@@ -30,9 +30,7 @@ struct ReasonRow {
   const char* saving;   // the reason line of a failed save
   const char* reading;  // and of a failed load
 };
-void PrintTo(const ReasonRow& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 class Reasons : public ::testing::TestWithParam<ReasonRow> {};
 

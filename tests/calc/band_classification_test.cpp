@@ -19,9 +19,7 @@ struct BandCase {
   PhoneBand phone;
 };
 
-void PrintTo(const BandCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class DayTableTest : public ::testing::TestWithParam<BandCase> {};
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "row_name.h"
+
 namespace zopteran::calc {
 namespace {
 
@@ -27,9 +29,7 @@ struct ChargeCase {
   std::optional<CalcError> error = std::nullopt;  // none: the run completes
 };
 
-void PrintTo(const ChargeCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 void ExpectOutcome(const ChargeCase& c) {
   Setup setup;
@@ -42,7 +42,7 @@ void ExpectOutcome(const ChargeCase& c) {
   EXPECT_EQ(written, c.writes);
 }
 
-std::string CaseName(const testing::TestParamInfo<ChargeCase>& info) {
+std::string CaseName(const ::testing::TestParamInfo<ChargeCase>& info) {
   return info.param.name;
 }
 
@@ -75,59 +75,59 @@ Change Also(Change first, std::function<void(Setup&)> more) {
 
 const Change kAfternoon = At("14", "30");
 
-class WorkedExampleTest : public testing::TestWithParam<ChargeCase> {};
+class WorkedExampleTest : public ::testing::TestWithParam<ChargeCase> {};
 TEST_P(WorkedExampleTest, WritesAllFourLabels) {
   ExpectOutcome(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InitialTariffs, WorkedExampleTest,
-    testing::Values(ChargeCase{"StartUp", [](Setup&) {}, {"0.9", "0.5", "20", "35"}, std::nullopt},
-                    ChargeCase{"KilobytesInTheAfternoon",
-                               Both(Kilobytes("1000"), kAfternoon),
-                               {"82.1", "22.9", "1100", "655"},
-                               std::nullopt},
-                    ChargeCase{"NightPhoneLowSpeedDai2",
-                               Also(Both(Kilobytes("1000"), At("20", "00")),
-                                    [](Setup& s) { s.inputs.TeisokuTelOption0 = false; }),
-                               {"82.1", "22.9", "1370", "655"},
-                               std::nullopt},
-                    ChargeCase{"HostNightRates",
-                               Both(Kilobytes("1000"), At("05", "00")),
-                               {"82.1", "22.9", "866", "520"},
-                               std::nullopt},
-                    // As a Japanese input method types them: the same results.
-                    ChargeCase{"FullWidthKilobytesInTheAfternoon",
-                               Both(Kilobytes("\uFF11\uFF10\uFF10\uFF10"),
-                                    At("\uFF11\uFF14", "\uFF13\uFF10")),
-                               {"82.1", "22.9", "1100", "655"},
-                               std::nullopt},
-                    ChargeCase{"FullWidthBillingUnit",
-                               Also(Both(Kilobytes("1000"), kAfternoon),
-                                    [](Setup& s) {
-                                      s.tariffs.HostKijyunByou_Tei = "\uFF16\uFF10";
-                                      s.tariffs.HostKijyunByou_Kou = "\u3000\uFF16\uFF10";
-                                    }),
-                               {"82.1", "22.9", "1100", "655"},
-                               std::nullopt},
-                    ChargeCase{"BytesAtEndOfHostNight",
-                               Also(At("12", "00"), [](Setup& s) { s.inputs.FileSize = "500000"; }),
-                               {"40.5", "11.4", "468", "260"},
-                               std::nullopt}),
+    ::testing::Values(
+        ChargeCase{"StartUp", [](Setup&) {}, {"0.9", "0.5", "20", "35"}, std::nullopt},
+        ChargeCase{"KilobytesInTheAfternoon",
+                   Both(Kilobytes("1000"), kAfternoon),
+                   {"82.1", "22.9", "1100", "655"},
+                   std::nullopt},
+        ChargeCase{"NightPhoneLowSpeedDai2",
+                   Also(Both(Kilobytes("1000"), At("20", "00")),
+                        [](Setup& s) { s.inputs.TeisokuTelOption0 = false; }),
+                   {"82.1", "22.9", "1370", "655"},
+                   std::nullopt},
+        ChargeCase{"HostNightRates",
+                   Both(Kilobytes("1000"), At("05", "00")),
+                   {"82.1", "22.9", "866", "520"},
+                   std::nullopt},
+        // As a Japanese input method types them: the same results.
+        ChargeCase{"FullWidthKilobytesInTheAfternoon",
+                   Both(Kilobytes("\uFF11\uFF10\uFF10\uFF10"), At("\uFF11\uFF14", "\uFF13\uFF10")),
+                   {"82.1", "22.9", "1100", "655"},
+                   std::nullopt},
+        ChargeCase{"FullWidthBillingUnit",
+                   Also(Both(Kilobytes("1000"), kAfternoon),
+                        [](Setup& s) {
+                          s.tariffs.HostKijyunByou_Tei = "\uFF16\uFF10";
+                          s.tariffs.HostKijyunByou_Kou = "\u3000\uFF16\uFF10";
+                        }),
+                   {"82.1", "22.9", "1100", "655"},
+                   std::nullopt},
+        ChargeCase{"BytesAtEndOfHostNight",
+                   Also(At("12", "00"), [](Setup& s) { s.inputs.FileSize = "500000"; }),
+                   {"40.5", "11.4", "468", "260"},
+                   std::nullopt}),
     CaseName);
 
 Change LowOverHead(const char* seconds) {
   return Also(kAfternoon, [=](Setup& s) { s.tariffs.TeisokuOverHead = seconds; });
 }
 
-class ChargeRuleTest : public testing::TestWithParam<ChargeCase> {};
+class ChargeRuleTest : public ::testing::TestWithParam<ChargeCase> {};
 TEST_P(ChargeRuleTest, WritesAllFourLabels) {
   ExpectOutcome(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, ChargeRuleTest,
-    testing::Values(
+    ::testing::Values(
         ChargeCase{"MinutesCutNotRounded", LowOverHead("55"), {"0.9", "0.5", "20", "35"}},
         ChargeCase{"WholeMinutesWithoutPoint", LowOverHead("120"), {"2", "0.5", "30", "35"}},
         ChargeCase{"ExactCallUnitCountsTwo", LowOverHead("180"), {"3", "0.5", "50", "35"}},
@@ -228,14 +228,14 @@ Change Input(std::string CalcInputs::*field, const char* text) {
 const std::vector<std::string> kNoWrites;
 const std::vector<std::string> kMinutesOnly{"0.9", "0.5"};
 
-class ChargeFailureTest : public testing::TestWithParam<ChargeCase> {};
+class ChargeFailureTest : public ::testing::TestWithParam<ChargeCase> {};
 TEST_P(ChargeFailureTest, StopsAtTheFirstFailure) {
   ExpectOutcome(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ChargeFailureTest,
-    testing::Values(
+    ::testing::Values(
         ChargeCase{"EmptyFileSize", Input(&CalcInputs::FileSize, ""), kNoWrites,
                    CalcError::TypeMismatch},
         ChargeCase{"LettersInFileSize", Input(&CalcInputs::FileSize, "abc"), kNoWrites,

@@ -58,9 +58,7 @@ struct AgreementCase {
   Change change;
 };
 
-void PrintTo(const AgreementCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class DayAgreementTest : public ::testing::TestWithParam<AgreementCase> {};
 
@@ -129,10 +127,6 @@ struct CheapestCase {
   const char* yen;
   std::vector<MinuteRange> ranges;
 };
-
-void PrintTo(const CheapestCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class CheapestTest : public ::testing::TestWithParam<CheapestCase> {};
 
@@ -213,10 +207,6 @@ struct EndDayCase {
   int end;
   double day;
 };
-
-void PrintTo(const EndDayCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class EndDayTest : public ::testing::TestWithParam<EndDayCase> {};
 
@@ -304,10 +294,6 @@ struct AllFailCase {
   bool lowSpeedTotals;  // the runs fail only after the low-speed total
 };
 
-void PrintTo(const AllFailCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class AllFailTest : public ::testing::TestWithParam<AllFailCase> {};
 
 TEST_P(AllFailTest, SaysSoWithTheMessage) {
@@ -358,10 +344,6 @@ struct WindowCase {
   std::vector<MinuteRange> ranges;
   std::optional<CalcError> error = std::nullopt;
 };
-
-void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class WindowMinutesTest : public ::testing::TestWithParam<WindowCase> {};
 
@@ -416,10 +398,6 @@ struct ChosenCase {
   const char* minute;
   std::optional<int> expected;
 };
-
-void PrintTo(const ChosenCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class ChosenMinuteTest : public ::testing::TestWithParam<ChosenCase> {};
 

@@ -22,9 +22,7 @@ struct AccessSecondsCase {
   ValueOrError<float> expected;
 };
 
-void PrintTo(const AccessSecondsCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class AccessSecondsTest : public ::testing::TestWithParam<AccessSecondsCase> {};
 
@@ -71,10 +69,6 @@ struct HostUnitsCase {
   ValueOrError<float> expected;
 };
 
-void PrintTo(const HostUnitsCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class HostUnitsTest : public ::testing::TestWithParam<HostUnitsCase> {};
 
 TEST_P(HostUnitsTest, RoundsHalfUpInDouble) {
@@ -110,10 +104,6 @@ struct CallUnitsCase {
   ValueOrError<float> expected;
 };
 
-void PrintTo(const CallUnitsCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class CallUnitsTest : public ::testing::TestWithParam<CallUnitsCase> {};
 
 TEST_P(CallUnitsTest, CountsStartedUnits) {
@@ -144,10 +134,6 @@ struct LineTotalCase {
   const char* denwaKijyunRyoukin;
   ValueOrError<double> expected;
 };
-
-void PrintTo(const LineTotalCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class LineTotalTest : public ::testing::TestWithParam<LineTotalCase> {};
 

@@ -33,9 +33,7 @@ struct RangesCase {
   std::vector<MinuteRange> expected;
 };
 
-void PrintTo(const RangesCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class MarkedRangesTest : public ::testing::TestWithParam<RangesCase> {};
 
@@ -75,10 +73,6 @@ struct EndCase {
   int end;
   const char* text;
 };
-
-void PrintTo(const EndCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class EndMinuteTest : public ::testing::TestWithParam<EndCase> {};
 

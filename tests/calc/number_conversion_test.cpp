@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expect_checked.h"
+#include "row_name.h"
 
 namespace zopteran::calc {
 namespace {
@@ -19,13 +20,10 @@ struct ConversionCase {
   ValueOrError<T> expected;
 };
 
-template <typename T>
-void PrintTo(const ConversionCase<T>& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 template <typename T>
-std::string CaseName(const testing::TestParamInfo<ConversionCase<T>>& info) {
+std::string CaseName(const ::testing::TestParamInfo<ConversionCase<T>>& info) {
   return info.param.name;
 }
 
@@ -81,7 +79,7 @@ const char* const kNotNumbers[][2] = {
 };
 
 using DoubleCase = ConversionCase<double>;
-class ConvertToDoubleTest : public testing::TestWithParam<DoubleCase> {};
+class ConvertToDoubleTest : public ::testing::TestWithParam<DoubleCase> {};
 
 TEST_P(ConvertToDoubleTest, ConvertsOrFails) {
   ExpectValueOrError(ConvertToDouble(GetParam().text), GetParam().expected);
@@ -89,7 +87,7 @@ TEST_P(ConvertToDoubleTest, ConvertsOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ConvertToDoubleTest,
-    testing::Values(
+    ::testing::Values(
         DoubleCase{"Zero", "0", 0.0}, DoubleCase{"LeadingZero", "08", 8.0},
         DoubleCase{"Whole", "210", 210.0}, DoubleCase{"Fraction", "8.3", 8.3},
         DoubleCase{"Negative", "-100", -100.0}, DoubleCase{"Plus", "+2", 2.0},
@@ -133,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<double>);
 
 using FloatCase = ConversionCase<float>;
-class ConvertToFloatTest : public testing::TestWithParam<FloatCase> {};
+class ConvertToFloatTest : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(ConvertToFloatTest, ConvertsOrFails) {
   ExpectValueOrError(ConvertToFloat(GetParam().text), GetParam().expected);
@@ -141,35 +139,35 @@ TEST_P(ConvertToFloatTest, ConvertsOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ConvertToFloatTest,
-    testing::Values(FloatCase{"Whole", "180", 180.0f}, FloatCase{"Fraction", "8.3", 8.3f},
-                    FloatCase{"Negative", " -0.1 ", -0.1f}, FloatCase{"Exponent", "2.5E2", 250.0f},
-                    // Just above the midpoint between 1 and the next float, by less than
-                    // half a double step: through a double it would tie and round to 1.
-                    FloatCase{"RoundsOnceNotTwice", "1.000000059604644775390625000000001",
-                              1.00000011920928955078125f},
-                    FloatCase{"SevenDigits", "9999999", 9999999.0f},
-                    // Beyond a float's 24 bits: 2^24 + 1 ties and rounds to even.
-                    FloatCase{"EightDigitsRounded", "16777217", 16777216.0f},
-                    FloatCase{"Largest", "3.4028235e38", FLT_MAX},
-                    FloatCase{"RoundsDownToLargest", "3.40282356e38", FLT_MAX},
-                    FloatCase{"FullWidthDigits", "\uFF11\uFF18\uFF10", 180.0f},
-                    FloatCase{"FullWidthNegativeFraction", "\u3000\uFF0D\uFF10\uFF0E\uFF11", -0.1f},
-                    FloatCase{"MinusSign", "\u22128.3", -8.3f},
-                    FloatCase{"FullWidthEightDigitsRounded",
-                              "\uFF11\uFF16\uFF17\uFF17\uFF17\uFF12\uFF11\uFF17", 16777216.0f},
-                    FloatCase{"BeyondRange", "3.5e38", CalcError::Overflow},
-                    FloatCase{"FullWidthBeyondRange", "\uFF13\uFF0E\uFF15e38", CalcError::Overflow},
-                    FloatCase{"FullWidthDoubleButNotFloat", "\uFF11e\uFF13\uFF10\uFF10",
-                              CalcError::Overflow},
-                    FloatCase{"NegativeBeyondRange", "-1e39", CalcError::Overflow},
-                    // Fine for a double, too large for a float: the 32-bit fields fail here.
-                    FloatCase{"DoubleButNotFloat", "1e300", CalcError::Overflow},
-                    FloatCase{"Subnormal", "1e-40", 9.99994610111476e-41f},
-                    FloatCase{"UnderflowToZero", "1e-46", 0.0f},
-                    FloatCase{"UnderflowKeepsSign", "-1e-50", -0.0f}),
+    ::testing::Values(
+        FloatCase{"Whole", "180", 180.0f}, FloatCase{"Fraction", "8.3", 8.3f},
+        FloatCase{"Negative", " -0.1 ", -0.1f}, FloatCase{"Exponent", "2.5E2", 250.0f},
+        // Just above the midpoint between 1 and the next float, by less than
+        // half a double step: through a double it would tie and round to 1.
+        FloatCase{"RoundsOnceNotTwice", "1.000000059604644775390625000000001",
+                  1.00000011920928955078125f},
+        FloatCase{"SevenDigits", "9999999", 9999999.0f},
+        // Beyond a float's 24 bits: 2^24 + 1 ties and rounds to even.
+        FloatCase{"EightDigitsRounded", "16777217", 16777216.0f},
+        FloatCase{"Largest", "3.4028235e38", FLT_MAX},
+        FloatCase{"RoundsDownToLargest", "3.40282356e38", FLT_MAX},
+        FloatCase{"FullWidthDigits", "\uFF11\uFF18\uFF10", 180.0f},
+        FloatCase{"FullWidthNegativeFraction", "\u3000\uFF0D\uFF10\uFF0E\uFF11", -0.1f},
+        FloatCase{"MinusSign", "\u22128.3", -8.3f},
+        FloatCase{"FullWidthEightDigitsRounded", "\uFF11\uFF16\uFF17\uFF17\uFF17\uFF12\uFF11\uFF17",
+                  16777216.0f},
+        FloatCase{"BeyondRange", "3.5e38", CalcError::Overflow},
+        FloatCase{"FullWidthBeyondRange", "\uFF13\uFF0E\uFF15e38", CalcError::Overflow},
+        FloatCase{"FullWidthDoubleButNotFloat", "\uFF11e\uFF13\uFF10\uFF10", CalcError::Overflow},
+        FloatCase{"NegativeBeyondRange", "-1e39", CalcError::Overflow},
+        // Fine for a double, too large for a float: the 32-bit fields fail here.
+        FloatCase{"DoubleButNotFloat", "1e300", CalcError::Overflow},
+        FloatCase{"Subnormal", "1e-40", 9.99994610111476e-41f},
+        FloatCase{"UnderflowToZero", "1e-46", 0.0f},
+        FloatCase{"UnderflowKeepsSign", "-1e-50", -0.0f}),
     CaseName<float>);
 
-class NotANumberTest : public testing::TestWithParam<int> {};
+class NotANumberTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(NotANumberTest, FailsWithTypeMismatchInBothWidths) {
   const std::string text = kNotNumbers[GetParam()][1];
@@ -178,8 +176,8 @@ TEST_P(NotANumberTest, FailsWithTypeMismatchInBothWidths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
-                         testing::Range(0, static_cast<int>(std::size(kNotNumbers))),
-                         [](const testing::TestParamInfo<int>& row) {
+                         ::testing::Range(0, static_cast<int>(std::size(kNotNumbers))),
+                         [](const ::testing::TestParamInfo<int>& row) {
                            return std::string(kNotNumbers[row.param][0]);
                          });
 

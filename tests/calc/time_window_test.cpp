@@ -18,9 +18,7 @@ struct DecimalHourCase {
   std::variant<float, CalcError> expected;
 };
 
-void PrintTo(const DecimalHourCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class DecimalHourTest : public ::testing::TestWithParam<DecimalHourCase> {};
 
@@ -61,10 +59,6 @@ struct WindowCase {
   TimeWindow window;
   bool inside;
 };
-
-void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class InTimeWindowTest : public ::testing::TestWithParam<WindowCase> {};
 

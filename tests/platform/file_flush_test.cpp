@@ -69,6 +69,7 @@ struct LateErrorCase {
   const char* name;
   bool inPlace;  // the folder takes no new file
 };
+using zopteran::testing::PrintTo;
 
 class LateWriteError : public ::testing::TestWithParam<LateErrorCase> {};
 

@@ -63,9 +63,7 @@ struct OddFile {
   std::function<void(const std::string& path)> make;
   std::filesystem::file_type kindAfter;  // of the path itself, links not followed
 };
-void PrintTo(const OddFile& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class NotARegularFile : public ::testing::TestWithParam<OddFile> {};
 
@@ -124,9 +122,6 @@ struct SwapCase {
   std::filesystem::file_type kindAfter;  // of the path itself, links not followed
   bool inPlace;                          // the folder refuses new files
 };
-void PrintTo(const SwapCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 int MakeFifo(const std::string& path) {
   EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
@@ -253,9 +248,6 @@ struct LinkCase {
   const char* targetFolder;  // beside the link's folder "app", or "app" itself
   bool relative;
 };
-void PrintTo(const LinkCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class LinkedFile : public ::testing::TestWithParam<LinkCase> {};
 

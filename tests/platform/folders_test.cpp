@@ -25,9 +25,7 @@ struct ConfigCase {
   const char* home;
   std::string expected;
 };
-void PrintTo(const ConfigCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class UserConfigFolderRule : public ::testing::TestWithParam<ConfigCase> {};
 
@@ -92,9 +90,6 @@ struct MarkerCase {
   const char* content;  // "{folder}" stands for the folder's path, "{other}" for another folder's
   bool namesFolder;
 };
-void PrintTo(const MarkerCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class FileNamesFolderRule : public ::testing::TestWithParam<MarkerCase> {};
 

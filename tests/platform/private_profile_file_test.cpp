@@ -80,9 +80,7 @@ struct UnstorableCase {
   const char* name;
   ProfileWrite write;
 };
-void PrintTo(const UnstorableCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class UnstorableEntry : public ::testing::TestWithParam<UnstorableCase> {};
 

@@ -18,9 +18,7 @@ struct ReadCase {
   int size;
   std::string expected;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
 

@@ -17,9 +17,7 @@ struct WriteCase {
   std::string value;
   std::string after;
 };
-void PrintTo(const WriteCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class ProfileWriteRules : public ::testing::TestWithParam<WriteCase> {};
 
@@ -95,9 +93,6 @@ struct RefusedCase {
   std::string key;
   std::string value;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class ProfileWriteRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -55,9 +55,7 @@ struct RoundTripCase {
   std::string text;
   std::string stored;  // the value part of the key's line
 };
-void PrintTo(const RoundTripCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class IniTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -98,10 +96,6 @@ struct StorableCase {
   std::string text;
   bool storable;
 };
-void PrintTo(const StorableCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class StorableText : public ::testing::TestWithParam<StorableCase> {};
 
 // A text is storable exactly when a load gives it back after a save.

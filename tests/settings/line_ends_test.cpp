@@ -58,9 +58,7 @@ struct EndingCase {
   const char* name;
   std::vector<std::string> breaks;
 };
-void PrintTo(const EndingCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class LineEnds : public ::testing::TestWithParam<EndingCase> {
  protected:

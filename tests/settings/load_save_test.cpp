@@ -110,9 +110,7 @@ struct OptionCase {
   bool skipped;  // conversion failure: the button keeps its state
   bool chosen;   // button 0 afterwards; it starts unchosen
 };
-void PrintTo(const OptionCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class LoadOption : public LoadSave, public ::testing::WithParamInterface<OptionCase> {};
 
@@ -148,9 +146,6 @@ struct PositionCase {
   bool skipped;
   float top;  // of the main window afterwards
 };
-void PrintTo(const PositionCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class LoadPosition : public LoadSave, public ::testing::WithParamInterface<PositionCase> {};
 
@@ -182,9 +177,6 @@ struct GroupCase {
   bool chosen0;  // afterwards
   bool chosen1;
 };
-void PrintTo(const GroupCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class LoadGroup : public LoadSave, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -342,10 +334,6 @@ struct UnstorableCase {
   ValueId id;
   std::string text;
 };
-void PrintTo(const UnstorableCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class UnstorableText : public LoadSave, public ::testing::WithParamInterface<UnstorableCase> {};
 
 TEST_P(UnstorableText, FailsTheSaveAndLeavesTheFile) {

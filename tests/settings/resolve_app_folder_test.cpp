@@ -15,9 +15,7 @@ struct FolderCase {
   std::string appFolder;
   std::string settingsFile;
 };
-void PrintTo(const FolderCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class AppFolder : public ::testing::TestWithParam<FolderCase> {};
 

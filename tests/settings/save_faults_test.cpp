@@ -188,9 +188,7 @@ struct FaultCase {
   bool inPlace;  // the folder takes no new file, so the file is rewritten where it is
   platform::FileProblem reported;
 };
-void PrintTo(const FaultCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 // A tmpfs of a few pages mounted on `at`, open to every user; skips the test
 // where we may not mount one. Unmounted at the end.
@@ -287,9 +285,6 @@ struct LimitCase {
   bool inPlace;
   platform::FileProblem reported;
 };
-void PrintTo(const LimitCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class FileSizeLimit : public ::testing::TestWithParam<LimitCase> {};
 

@@ -55,9 +55,7 @@ struct LocationCase {
   // What the first load finds, when it cannot read its file.
   FileProblem loadFails = FileProblem::None;
 };
-void PrintTo(const LocationCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 // Every folder and file below `root` with the bytes of each file.
 std::map<std::string, std::string> Tree(const std::string& root) {

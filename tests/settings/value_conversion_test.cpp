@@ -16,9 +16,7 @@ struct BooleanCase {
   std::string text;
   std::optional<bool> expected;  // nullopt: conversion failure
 };
-void PrintTo(const BooleanCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class BooleanConversion : public ::testing::TestWithParam<BooleanCase> {};
 
@@ -48,9 +46,6 @@ struct PositionCase {
   std::string text;
   std::optional<float> expected;  // nullopt: conversion failure
 };
-void PrintTo(const PositionCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class PositionConversion : public ::testing::TestWithParam<PositionCase> {};
 
@@ -83,9 +78,6 @@ struct PositionTextCase {
   float twips;
   std::string expected;
 };
-void PrintTo(const PositionTextCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class PositionTextForm : public ::testing::TestWithParam<PositionTextCase> {};
 

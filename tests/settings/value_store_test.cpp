@@ -110,9 +110,7 @@ struct PairCase {
   ValueId index0;
   ValueId index1;
 };
-void PrintTo(const PairCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class OptionPair : public ::testing::TestWithParam<PairCase> {};
 

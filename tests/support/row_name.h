@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zopteran::testing {
@@ -14,5 +15,16 @@ struct RowName {
     return std::string(row.param.name);
   }
 };
+
+// Prints a row that has a `name` as that name, where a failure names the
+// parameter. Found by argument-dependent lookup, so each test file takes it
+// into the namespace of its rows: `using zopteran::testing::PrintTo;`.
+template <class Row>
+requires requires(const Row& row, std::ostream& os) {
+  os << row.name;
+}
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 }  // namespace zopteran::testing

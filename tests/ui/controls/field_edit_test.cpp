@@ -116,9 +116,7 @@ struct ClickCase {
   int trembleX;  // a move with the button down of this many pixels, 0 for none
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class FocusingClickTest : public FieldEditMouseTest,
                           public ::testing::WithParamInterface<ClickCase> {};
@@ -236,10 +234,6 @@ struct EditCase {
   std::function<void(FieldEdit&)> edit;
   const char* after;
 };
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 // The text a field of at most `maxLength` characters holds after the edit.
 std::string Edited(const EditCase& c, int maxLength) {

@@ -20,9 +20,7 @@ struct FitRow {
   int tried;  // sizes measured, from `start` down by half points
 };
 
-void PrintTo(const FitRow& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 class FittingFaceTest : public ::testing::TestWithParam<FitRow> {};
 

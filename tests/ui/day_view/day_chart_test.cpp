@@ -69,9 +69,7 @@ struct KeyCase {
   int to;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class DayChartKeyTest : public DayChartTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -241,10 +239,6 @@ struct AxisCase {
   double highest;
   YenAxis axis;
 };
-
-void PrintTo(const AxisCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class YenAxisTest : public ::testing::TestWithParam<AxisCase> {};
 

@@ -57,9 +57,7 @@ struct ReadoutCase {
   const char* text;
 };
 
-void PrintTo(const ReadoutCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
 
@@ -112,10 +110,6 @@ struct EndCase {
   const char* text;
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class EndTextTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(EndTextTest, SaysOnWhichDay) {
@@ -139,10 +133,6 @@ struct CheapestCase {
   std::optional<int> marked;
   const char* text;
 };
-
-void PrintTo(const CheapestCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class CheapestTextTest : public ::testing::TestWithParam<CheapestCase> {};
 

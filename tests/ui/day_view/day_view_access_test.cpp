@@ -176,9 +176,7 @@ struct CopyCase {
   const char* text;
 };
 
-void PrintTo(const CopyCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class CopyResultsTest : public DayViewAccessTest, public ::testing::WithParamInterface<CopyCase> {
  public:

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "qt_print.h"
+#include "row_name.h"
 #include "ui/day_view/day_view_window.h"
 #include "ui_fixture.h"
 

@@ -81,9 +81,7 @@ struct CursorCase {
   const char* readout;
 };
 
-void PrintTo(const CursorCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class DayViewCursorTest : public DayViewWindowTest,
                           public ::testing::WithParamInterface<CursorCase> {};
@@ -177,10 +175,6 @@ struct UnmarkedCase {
   const char* hour;
   const char* minute;
 };
-
-void PrintTo(const UnmarkedCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class DayViewUnmarkedTest : public DayViewWindowTest,
                             public ::testing::WithParamInterface<UnmarkedCase> {};
@@ -321,10 +315,6 @@ struct TableCase {
   std::function<void(TariffSettings&)> change;
   bool daytimeFails;  // the daytime band's hours are empty cells
 };
-
-void PrintTo(const TableCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 // The table the view should copy: the header, then a row per start hour.
 std::string ExpectedTable(bool daytimeFails) {

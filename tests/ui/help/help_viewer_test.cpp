@@ -326,9 +326,7 @@ struct BackWay {
   std::function<void(QWidget* window)> forward;
 };
 
-void PrintTo(const BackWay& row, std::ostream* out) {
-  *out << row.name;
-}
+using zopteran::testing::PrintTo;
 
 class HelpViewerBackTest : public HelpViewerTest, public ::testing::WithParamInterface<BackWay> {};
 
@@ -528,10 +526,6 @@ struct PageColours {
   bool paletteLinkKept;
 };
 
-void PrintTo(const PageColours& row, std::ostream* out) {
-  *out << row.name;
-}
-
 class HelpViewerLinkColourTest : public HelpViewerTest,
                                  public ::testing::WithParamInterface<PageColours> {};
 
@@ -563,10 +557,6 @@ struct ContrastCase {
   QColor b;
   double ratio;
 };
-
-void PrintTo(const ContrastCase& row, std::ostream* out) {
-  *out << row.name;
-}
 
 class ContrastRatioTest : public ::testing::TestWithParam<ContrastCase> {};
 
@@ -656,10 +646,6 @@ struct Question {
   const char* asked;     // in the question's heading
   const char* answered;  // in its answer
 };
-
-void PrintTo(const Question& row, std::ostream* out) {
-  *out << row.name;
-}
 
 class ShippedQuestionTest : public HelpViewerTest,
                             public ::testing::WithParamInterface<Question> {};

@@ -23,9 +23,7 @@ struct LabelCase {
   const char* text;  // nullptr: our own wording, only required to be there
 };
 
-void PrintTo(const LabelCase& row, std::ostream* out) {
-  *out << row.name;
-}
+using zopteran::testing::PrintTo;
 
 class AboutWindowTest : public UiTest {};
 

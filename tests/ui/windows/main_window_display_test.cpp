@@ -36,9 +36,7 @@ struct WideResult {
   std::map<std::string, std::string> expected;  // label: text
 };
 
-void PrintTo(const WideResult& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 // 1.7976931348623157 × 10^308, the largest 64-bit float as a plain number.
 std::string LargestDouble() {

@@ -252,9 +252,7 @@ struct EnterKey {
   Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const EnterKey& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 class EnterKeyTest : public MainWindowTest, public ::testing::WithParamInterface<EnterKey> {};
 

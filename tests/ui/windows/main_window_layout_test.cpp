@@ -101,9 +101,7 @@ struct ControlLayout {
   Look look;
 };
 
-void PrintTo(const ControlLayout& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 QString CaptionOf(QWidget* widget) {
   if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();

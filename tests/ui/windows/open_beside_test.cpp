@@ -20,9 +20,7 @@ struct PlaceCase {
   QRect placed;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class AnySideOrLeastCoveringTest : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -106,10 +104,6 @@ struct SideCase {
   QSize size;
   QRect expected;
 };
-
-void PrintTo(const SideCase& row, std::ostream* out) {
-  *out << row.name;
-}
 
 class SideOrCentredTest : public ::testing::TestWithParam<SideCase> {};
 

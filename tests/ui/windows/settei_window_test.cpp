@@ -264,9 +264,7 @@ struct FrameCase {
   std::vector<std::string> blue;      // those of them written in blue
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class SetteiFrameTest : public SetteiWindowTest, public ::testing::WithParamInterface<FrameCase> {
  protected:
@@ -421,10 +419,6 @@ struct ButtonPress {
   int helpRequests;  // each for topic 1000
   bool openAfter;
 };
-
-void PrintTo(const ButtonPress& row, std::ostream* os) {
-  *os << row.name;
-}
 
 class SetteiButtonPressTest : public SetteiWindowTest,
                               public ::testing::WithParamInterface<ButtonPress> {};

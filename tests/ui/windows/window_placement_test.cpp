@@ -30,9 +30,7 @@ struct PlacementCase {
   QPoint expected;
 };
 
-void PrintTo(const PlacementCase& row, std::ostream* os) {
-  *os << row.name;
-}
+using zopteran::testing::PrintTo;
 
 const QRect kFullHd(0, 0, 1920, 1080);
 const QRect kRightOfIt(1920, 0, 1280, 1024);

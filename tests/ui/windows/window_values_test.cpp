@@ -69,9 +69,7 @@ struct StoredCase {
   std::string bytes;
   QString shown;
 };
-void PrintTo(const StoredCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using zopteran::testing::PrintTo;
 
 class StoredBytes : public WindowValuesTest, public ::testing::WithParamInterface<StoredCase> {};
 
