@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The settings file when it cannot be written or is no file at all:
 # (a) the program folder on a full disk: at 終了 a message window names the
-#     file, and the old file is left as it was;
-# (b) a FIFO as ZOPTERAN.INI: the program still starts at once, tells where
-#     the file is and where the settings go instead, saves there at 終了
-#     without a word, and the FIFO is still a FIFO after the run.
+#     file and the reason, and the old file is left as it was;
+# (b) a FIFO as ZOPTERAN.INI: the program still starts, tells where the file
+#     is, why it cannot be read and where the settings go instead, saves
+#     there at 終了 without a word, and the FIFO is still a FIFO after the run.
+# The messages are read over AT-SPI, as a screen reader reads them.
 # Without root, or where no tmpfs may be mounted, it exits 77: skipped.
 source "$(dirname "$0")/lib/e2e.sh"
 
@@ -15,24 +16,26 @@ fi
 
 MOUNTED=""
 script_cleanup() {
+  stop_accessibility_bus
   if [[ -n "$MOUNTED" ]]; then
     umount -l "$MOUNTED" || true
     rmdir "$MOUNTED" || true
   fi
 }
 
-# Checks the picture of a message window: big enough for its four lines,
-# with the yellow warning sign.
-expect_message_picture() {
-  local id=$1 name=$2 yellow
-  message_painted() {
-    screenshot "$id" "$name"
-    yellow=$(count_colour "$ARTIFACTS/$name.png" "#ffff00")
-    ((yellow > 100))
-  }
-  retry 5 message_painted || fail "$name shows no warning sign ($yellow yellow pixels)"
-  ((SHOT_WIDTH > 200 && SHOT_HEIGHT > 80)) || fail "$name is ${SHOT_WIDTH}x$SHOT_HEIGHT"
-  echo "$name: ${SHOT_WIDTH}x$SHOT_HEIGHT, $yellow pixels of the warning sign"
+# The text of the settings-file message as a screen reader reads it (its
+# labels over AT-SPI), against `expected`; and its picture in $ARTIFACTS.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || fail "no pyatspi (Debian package python3-pyatspi)"
+expect_message_text() {  # window id, expected text, name
+  local id=$1 expected=$2 name=$3 read
+  read=$("$python" "$E2E_LIB/accessible_text.py" "$PROGRAM_PID" alert "ゾプテラン" | tr '\0' '\n') ||
+    fail "$name: the message could not be read"
+  [[ $read == "$expected" ]] || fail "$name reads:
+$read
+expected:
+$expected"
+  screenshot "$id" "$name"
 }
 
 # --- (a) a full disk --------------------------------------------------------
@@ -52,6 +55,7 @@ ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 printf '%s\n' "[RYOUKIN]" "FileSize=77" "[SETTEI]" "DenwaKijyunRyoukin=12" >"$ini"
 before=$(mktemp)
 cp "$ini" "$before"
+start_accessibility_bus
 # The program's output goes to the full disk too; it is not needed here.
 dd if=/dev/zero of="$PROGRAM_FOLDER/filler" bs=64k status=none 2>/dev/null || true
 [[ $(df --output=avail "$PROGRAM_FOLDER" | tail -n1) -eq 0 ]] || fail "the disk is not full"
@@ -62,7 +66,8 @@ focus_window "$main"
 xdotool type --delay 50 "500"
 xdotool key alt+q
 message=$(wait_message "$main")
-expect_message_picture "$message" settings_file_disk_full
+expect_message_text "$message" "$(printf '%s\n' "設定ファイルを保存できませんでした。" "$ini" \
+  "理由: ディスクがいっぱいです。" "ファイルは書き換えていません。")" settings_file_disk_full
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before the message was answered"
 focus_window "$message"
 xdotool key Return
@@ -72,6 +77,7 @@ cmp -s "$ini" "$before" || fail "the old settings file changed: $(head -c 200 "$
 [[ -z "$(find "$PROGRAM_FOLDER" -maxdepth 1 -name '.ZOPTERAN.INI.tmp-*')" ]] ||
   fail "a temporary file was left"
 rm -f "$before"
+stop_accessibility_bus
 umount -l "$MOUNTED"
 rmdir "$MOUNTED"
 MOUNTED=""
@@ -80,16 +86,17 @@ echo "full disk: ok"
 
 # --- (b) a FIFO as the settings file ----------------------------------------
 make_program_folder
+start_accessibility_bus
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 mkfifo "$ini"
-started=$(date +%s%N)
+# A start that read the FIFO would wait for a writer that never comes: the
+# window and the message would never show.
 start_program
 main=$(wait_window "ゾプテラン")
 message=$(wait_message "$main")
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-((elapsed_ms < 15000)) || fail "the start-up took $elapsed_ms ms"
-echo "FIFO: main window and message after $elapsed_ms ms"
-expect_message_picture "$message" settings_file_fifo
+expect_message_text "$message" "$(printf '%s\n' "設定ファイルを読み込めませんでした。" "$ini" \
+  "理由: 通常のファイルではありません。" "初期値で起動します。このファイルは書き換えません。" \
+  "設定は次のファイルに保存します。" "$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI")" settings_file_fifo
 focus_window "$message"
 xdotool key Return
 # The save at exit goes to the user's folder: no message holds up the end.

@@ -500,6 +500,8 @@ accessibility_bus_up() {
 stop_accessibility_bus() {
   [[ -n $ACCESSIBILITY_LAUNCHER_PID ]] && kill "$ACCESSIBILITY_LAUNCHER_PID" 2>/dev/null
   [[ -n $ACCESSIBILITY_BUS_PID ]] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null
+  ACCESSIBILITY_LAUNCHER_PID=""
+  ACCESSIBILITY_BUS_PID=""
   return 0
 }
 
