@@ -7,11 +7,12 @@ compares roles, names, states and texts with the tables below; "alert" types
 letters into FileSize, presses Enter and expects the message window to come up
 as an alert with its message, then puts it away with its button's own action.
 The about window must name the release in ZOPTERAN_RELEASE ("1.00", as
---version prints it). Exits 1 with every difference listed. Runs with Debian's python3 (pyatspi).
+--version prints it). The program runs on a clock that stands at 14:30 (the
+main window's table holds that hour's results). Exits 1 with every difference
+listed. Runs with Debian's python3 (pyatspi).
 """
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -21,11 +22,12 @@ from gi.repository import GLib
 
 CHECKED = "checked"
 UNCHECKED = "unchecked"
-NUMBER = re.compile(r"^-?[0-9][0-9.E+-]*$")
-TWO_DIGITS = re.compile(r"^[0-9]{2}$")
 
-# Role, name, then what the control holds: its text (a string or a pattern)
+# Role, name, then what the control holds: its text
 # or its checked state; None where nothing more is asked.
+# An empty file at 14:30, a daytime hour for both the telephone and the hosts:
+# the access minutes are the overheads alone (55 s and 30 s), one call unit
+# of 10 yen and the one host unit a call is charged at least (10 and 25 yen).
 MAIN_WINDOW = [
     ("frame", "ゾプテラン", None),
     ("panel", "低速回線", None),
@@ -43,13 +45,12 @@ MAIN_WINDOW = [
     ("radio button", "低速回線 電話 第二", UNCHECKED),
     ("radio button", "高速回線 電話 第一", CHECKED),
     ("radio button", "高速回線 電話 第二", UNCHECKED),
-    # Access minutes of an empty file are the overheads alone: 55 s and 30 s.
     ("label", "低速回線 アクセス時間(分)", "0.9"),
     ("label", "高速回線 アクセス時間(分)", "0.5"),
-    ("label", "低速回線 トータル料金(円)", NUMBER),
-    ("label", "高速回線 トータル料金(円)", NUMBER),
-    ("label", "アクセス予定時刻 現在 時", TWO_DIGITS),
-    ("label", "アクセス予定時刻 現在 分", TWO_DIGITS),
+    ("label", "低速回線 トータル料金(円)", "20"),
+    ("label", "高速回線 トータル料金(円)", "35"),
+    ("label", "アクセス予定時刻 現在 時", "14"),
+    ("label", "アクセス予定時刻 現在 分", "30"),
 ]
 
 SETTINGS_WINDOW = [
@@ -161,9 +162,8 @@ def differences(window, table):
                 wrong.append(f"{role} {name!r} is {state}, expected {holds}")
         elif holds is not None:
             text = text_of(node)
-            ok = holds.match(text or "") if hasattr(holds, "match") else text == holds
-            if not ok:
-                wrong.append(f"{role} {name!r} reads {text!r}, expected {getattr(holds, 'pattern', holds)!r}")
+            if text != holds:
+                wrong.append(f"{role} {name!r} reads {text!r}, expected {holds!r}")
     return wrong
 
 

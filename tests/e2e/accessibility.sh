@@ -3,7 +3,8 @@
 # window and of the settings window (opened with 設定) says what it is and
 # holds, named by the captions that place it; a failing calculation brings
 # the message window up as an alert with its message; the about window's
-# texts and button are read. The checks are tables in accessibility.py.
+# texts and button are read. The checks are tables in accessibility.py; the
+# clock stands at 14:30, so the results read exactly.
 source "$(dirname "$0")/lib/e2e.sh"
 
 # pyatspi is Debian's: another python3 earlier on PATH would not have it.
@@ -20,7 +21,7 @@ export ZOPTERAN_RELEASE=${release#zopteran }
 script_cleanup() { stop_accessibility_bus; }
 make_program_folder
 start_accessibility_bus
-start_program
+FAKE_CLOCK="2026-12-20 14:30:00" start_program_at_fake_clock
 main=$(wait_window "ゾプテラン")
 check main || fail "main window"
 

@@ -20,12 +20,9 @@ focus_window "$main"
 copy_results_expect "低速回線 トータル料金(円): 20"
 xdotool type --delay 50 "１０００"
 xdotool key Return
-copy_results_expect "低速回線 トータル料金(円): 1100"
-expected=$(printf '%s\n' "転送ファイル容量: １０００ KB" "アクセス予定時刻: 14:30" \
+copy_results_exactly "転送ファイル容量: １０００ KB" "アクセス予定時刻: 14:30" \
   "低速回線 アクセス時間(分): 82.1" "低速回線 トータル料金(円): 1100" \
-  "高速回線 アクセス時間(分): 22.9" "高速回線 トータル料金(円): 655")
-[[ "$(xclip -o -selection clipboard)" == "$expected" ]] ||
-  fail "the copied results are: $(xclip -o -selection clipboard)"
+  "高速回線 アクセス時間(分): 22.9" "高速回線 トータル料金(円): 655"
 
 quit_program "$main"
 [[ $(ini_value "$ini" RYOUKIN FileSize) == "１０００" ]] ||

@@ -433,18 +433,31 @@ quit_installed_program() {
 }
 
 # 結果をコピー from the focused control's menu (Shift+F10, then its access key
-# K) with no message up; returns once the clipboard holds the results with
-# `line` among them (xclip), or fails the script.
-copy_results_expect() {  # line
+# K) with no message up; returns once `check` (with its arguments) holds for
+# the clipboard, or fails the script with what the clipboard holds. A check
+# that the clipboard held before the copy proves nothing: each copy must
+# change what it checks.
+copy_results_until() {  # check...
   local before
-  clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }
   window_gone "ゾプテランのエラーメッセージ" || fail "a message is up"
   before=$(program_windows)
   xdotool key shift+F10
   wait_new_window "$before" >/dev/null
   xdotool key k
-  retry 5 clipboard_holds "$1" ||
+  retry 5 "$@" ||
     fail "the copied results are: $(xclip -o -selection clipboard 2>/dev/null || true)"
+}
+clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }
+clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+
+# The copied results hold `line` among them.
+copy_results_expect() {  # line
+  copy_results_until clipboard_holds "$1"
+}
+
+# The copied results are exactly these lines.
+copy_results_exactly() {  # line...
+  copy_results_until clipboard_is "$(printf '%s\n' "$@")"
 }
 
 # A desktop of dark colours, as Qt's KDE platform theme reads them from the
