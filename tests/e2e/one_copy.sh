@@ -38,9 +38,6 @@ wait_main_window_of() {  # pid
   echo "$id"
 }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
-# Outputs are read whole before grep, which may stop at its first match: a
-# writer cut off by that would fail the pipe under pipefail.
-state_is() { grep -q "window state: $2" <<<"$(xprop -id "$1" WM_STATE 2>/dev/null)"; }
 # The window manager's stacking order ends with the topmost window.
 topmost_is() {
   local top

@@ -55,13 +55,12 @@ frame_shot() {  # window id, name
 # A close request the window must refuse: it stays, and the settings file
 # stays as it was. And a minimise request, which a window manager that draws
 # a minimise box anyway may carry out: the window is back at once.
-normal_state() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 refuses_close() {  # window id, title, what
   local before
   before=$(cat "$ini")
   "$python" "$E2E_LIB/window_request.py" "$1" refused || fail "$3 obeyed a close request"
   "$python" "$E2E_LIB/window_request.py" "$1" minimise || fail "$3 stayed minimised"
-  retry 5 normal_state "$1" || fail "$3 is not in normal state"
+  retry 5 state_is "$1" Normal || fail "$3 is not in normal state"
   xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "$3 went after a close request"
   [[ "$(cat "$ini")" == "$before" ]] || fail "a close request to $3 changed the settings file"
 }

@@ -3,7 +3,7 @@
 # top-left corner of their outer frames: five starts and exits without a move
 # leave them as they are, and a window moved elsewhere (by the window
 # manager's own drag, or by a move request) comes back to that place at the
-# next start.
+# next start; so does one minimised when the session ends.
 # Usage: window_positions.sh openbox|xfwm4|metacity|none
 source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
@@ -107,4 +107,25 @@ main=$(wait_window "ゾプテラン")
 retry 5 frame_at "$main" "100 200" || fail "after a message, the main window's frame at $(frame_corner "$main")"
 quit_program "$main"
 expect_stored RYOUKIN "100 200" "after a message"
+
+# Minimised when the session ends (SIGTERM, as a logout ends the program):
+# the edges stored are those of the window's place on the screen, moved
+# there before it was minimised, and the next start puts it there. Only a
+# window manager minimises.
+if [[ $wm != none ]]; then
+  printf '[RYOUKIN]\r\nTop=3000\r\nLeft=1500\r\n' >"$ini"
+  start_main "100 200"
+  xdotool windowmove --sync "$main" 300 280
+  retry 5 eval '[[ "$(frame_corner "$main")" != "100 200" ]]' || fail "the main window did not move"
+  main_at=$(frame_corner "$main")
+  xdotool windowminimize "$main"
+  retry 5 state_is "$main" Iconic || fail "the main window was not minimised"
+  kill -TERM "$PROGRAM_PID"
+  wait_exit
+  ((PROGRAM_STATUS == 0)) || fail "SIGTERM while minimised: exit status $PROGRAM_STATUS"
+  expect_stored RYOUKIN "$main_at" "minimised at the session end"
+  start_main "$main_at"
+  quit_program "$main"
+  expect_stored RYOUKIN "$main_at" "the run after a minimised session end"
+fi
 echo "window positions under $wm: ok"

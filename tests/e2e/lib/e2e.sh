@@ -130,7 +130,7 @@ start_program_at_fake_clock() {
 # prints its id. The program starting on a busy machine may take a while
 # before its first window maps (and a window manager another while before
 # it shows it), so the wait is long; a program that ends ends it at once.
-WINDOW_WAIT_SECONDS=60
+WINDOW_WAIT_SECONDS=30
 wait_window() {  # title [except]
   local title=$1 except=${2:-} id=""
   window_titled() {

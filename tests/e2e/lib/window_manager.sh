@@ -74,6 +74,13 @@ frame_at() {  # window id, "x y"
   [[ "$(frame_corner "$1")" == "$2" ]]
 }
 
+# Whether the window manager holds the window in this state (Normal,
+# Iconic); the output is read whole before grep, which may stop at its first
+# match: a writer cut off by that would fail the pipe under pipefail.
+state_is() {  # window id, state
+  grep -q "window state: $2" <<<"$(xprop -id "$1" WM_STATE 2>/dev/null)"
+}
+
 # Gives the window the keyboard the way a window manager does (it may refuse
 # the focus to a window that only asks the server), within a few seconds.
 activate_window() {  # window id
