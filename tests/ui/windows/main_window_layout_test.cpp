@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ipa_fonts.h"
 #include "main_window_test_support.h"
@@ -438,6 +439,16 @@ TEST_F(MainWindowTest, Timer1DrivesTheClock) {
   EXPECT_EQ(text("TimeH"), "07");
   EXPECT_EQ(text("TimeM"), "05");
   EXPECT_EQ(calculations(), 0);
+}
+
+// The clock reads the minute within a second of its change, and a slower
+// timer would also pass the test above: the timer's own settings hold it.
+TEST_F(MainWindowTest, Timer1TicksEverySecondFromTheStart) {
+  const auto* timer = window_.findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 1000);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_FALSE(timer->isSingleShot());
 }
 
 TEST_F(MainWindowTest, DesignValuesAtMidnightGiveTheStartUpResults) {
