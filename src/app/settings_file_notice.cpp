@@ -32,6 +32,9 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
       case FileProblem::UnstorableValue:
         return Reason{"改行などの制御文字を含む値は保存できません。",
                       "a value holds a line break or another control character"};
+      case FileProblem::UnencodableValue:
+        return Reason{"このファイルの文字コード (シフトJIS) で表せない文字を含む値があります。",
+                      "a value holds a character the file's Shift_JIS cannot hold"};
       case FileProblem::None:
       case FileProblem::Other:
         break;

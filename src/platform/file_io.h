@@ -19,6 +19,9 @@ enum class FileProblem {
   // A value the file's lines cannot hold (a line break in it): the file is
   // not written at all, rather than without that value.
   UnstorableValue,
+  // A character that the file's code page 932 cannot hold: the file is not
+  // written at all, rather than with the value changed.
+  UnencodableValue,
   Other,
 };
 

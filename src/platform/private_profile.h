@@ -57,6 +57,10 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
 // leaves a lone lead byte) and every other byte is one.
 std::string_view CutToCharacters(std::string_view text, std::size_t count);
 
+// Whether `s` is valid UTF-8 (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF). A value or file that is not is taken as code page 932.
+bool IsValidUtf8(std::string_view s);
+
 // Length of the character at the front of `s` (not empty) in code page 932,
 // the code page of files written on Japanese Windows: 2 for a lead byte with
 // a byte that can follow it, else 1 (a lead byte without one counts alone).
@@ -67,17 +71,31 @@ std::size_t Cp932CharacterLength(std::string_view s);
 struct ProfileWrite {
   std::string section;
   std::string key;
+  // Text in UTF-8, written in the file's encoding; or, when `asRead`, bytes
+  // as a read of the file gave them, written back as they are.
   std::string value;
+  bool asRead = false;
 };
 
 // Several writes applied in order to the file's text, then one atomic
-// replacement: the result is byte for byte that of one write after the
-// other in the same order. All or nothing: when an entry is not storable,
-// nothing is written and the file is not even read (UnstorableValue, with
-// EINVAL), since a save that left a value out would tell of a success it
-// did not have. Says why when the file could not be read or replaced (a
-// file that cannot be read is never replaced, since its other lines would
-// be lost), or Other with EINVAL when there was nothing to write.
+// replacement: each goes in as it would alone, in the same order. All or
+// nothing: when an entry is not storable, nothing is written and the file
+// is not even read (UnstorableValue, with EINVAL), since a save that left a
+// value out would tell of a success it did not have.
+//
+// A file keeps one encoding. One that holds code page 932 text (it is not
+// valid UTF-8), or comes to hold it through a value written back as read,
+// gets every text in code page 932 (Cp932FromUtf8), so that the programs
+// that wrote it can read it; any other file, a new one included, gets
+// UTF-8. A text that code page 932 cannot give back, bound for such a file,
+// fails the save as a whole (UnencodableValue, with EILSEQ) and the file
+// stays as it was: the file as a whole in UTF-8 would be lost to those
+// programs, and a character left out or replaced would change the value
+// unseen.
+//
+// Says why when the file could not be read or replaced (a file that cannot
+// be read is never replaced, since its other lines would be lost), or
+// Other with EINVAL when there was nothing to write.
 FileOutcome WriteProfileStrings(const std::string& path, std::span<const ProfileWrite> writes);
 
 }  // namespace zopteran::platform

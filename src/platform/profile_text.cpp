@@ -209,6 +209,8 @@ std::size_t Utf8SequenceLength(std::string_view s) {
   return length;
 }
 
+}  // namespace
+
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t pos = 0; pos < s.size();) {
     const std::size_t length = Utf8SequenceLength(s.substr(pos));
@@ -217,8 +219,6 @@ bool IsValidUtf8(std::string_view s) {
   }
   return true;
 }
-
-}  // namespace
 
 std::size_t Cp932CharacterLength(std::string_view s) {
   const auto in = [](unsigned char c, unsigned char low, unsigned char high) {

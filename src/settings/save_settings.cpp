@@ -34,8 +34,9 @@ std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store) {
   writes.reserve(calc::kStoredValueCount);
   for (const StoredValue& row : calc::kStoredValues) {
     if (!row.stored()) continue;
+    const bool asRead = row.kind == ValueKind::Text && store.storesLoadedBytes(row.id);
     writes.push_back(
-        {std::string(row.section()), std::string(row.key), StoredValueText(store, row)});
+        {std::string(row.section()), std::string(row.key), StoredValueText(store, row), asRead});
   }
   return writes;
 }

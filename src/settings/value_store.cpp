@@ -37,10 +37,14 @@ void ValueStore::setLoadedText(ValueId id, std::string bytes, std::string shown)
   loaded_[at] = true;
 }
 
+bool ValueStore::storesLoadedBytes(ValueId id) const {
+  const std::size_t at = IndexOf(id);
+  return loaded_[at] && texts_[at] == loadedShown_[at];
+}
+
 const std::string& ValueStore::storedText(ValueId id) const {
   const std::size_t at = IndexOf(id);
-  if (loaded_[at] && texts_[at] == loadedShown_[at]) return loadedBytes_[at];
-  return texts_[at];
+  return storesLoadedBytes(id) ? loadedBytes_[at] : texts_[at];
 }
 
 void ValueStore::setChosen(ValueId id, bool chosen) {

@@ -32,6 +32,9 @@ class ValueStore {
   // What a save writes for a text: the bytes it was read as while it still
   // shows what they were read as, else the text.
   const std::string& storedText(ValueId id) const;
+  // Whether that is the bytes as read, which a save writes back as they
+  // are, rather than the text, which it writes in the file's encoding.
+  bool storesLoadedBytes(ValueId id) const;
 
   bool chosen(ValueId id) const { return chosen_[calc::IndexOf(id)]; }
   // Choosing a button clears the other of its pair; clearing it leaves the

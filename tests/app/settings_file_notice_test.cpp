@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                                                {FileProblem::UnstorableValue, EINVAL},
                                                "改行などの制御文字を含む値は保存できません。",
                                                "改行などの制御文字を含む値は保存できません。"},
+                                           ReasonRow{"UnencodableValue",
+                                                     {FileProblem::UnencodableValue, EILSEQ},
+                                                     "このファイルの文字コード (シフトJIS) "
+                                                     "で表せない文字を含む値があります。",
+                                                     "このファイルの文字コード (シフトJIS) "
+                                                     "で表せない文字を含む値があります。"},
                                            ReasonRow{"OtherWithoutNumber",
                                                      {FileProblem::Other, 0},
                                                      "原因不明のエラーです。",

@@ -165,11 +165,103 @@ TEST_F(WindowValuesTest, Cp932FileSurvivesLoadAndSave) {
   settings::SaveSettings(store_, location);
   const std::string saved = zopteran::testing::ReadBytes(path);
   // The keys the file lacked come after each section's last key; what it
-  // held stays as it was, but for the edited value, now in UTF-8.
+  // held stays as it was, and the edited value is in code page 932 too, so
+  // that the file keeps one encoding.
   EXPECT_TRUE(saved.starts_with(file.substr(0, file.find("[SETTEI]"))));
   EXPECT_NE(saved.find("[SETTEI]\r\nDenwaKijyunRyoukin=\x8F\x5C\x89\x7E\r\n"
-                       "DenwaHirumaDai1=\xE3\x81\x84\r\n"),
+                       "DenwaHirumaDai1=\x82\xA2\r\n"),
             std::string::npos);
+}
+
+// A file written on Japanese Windows, and the full-width forms an input
+// method commits into a field.
+class Cp932File : public WindowValuesTest {
+ protected:
+  std::string path() const { return folder().toStdString() + "/ZOPTERAN.INI"; }
+  settings::SettingsLocation location() const {
+    const std::string dir = folder().toStdString();
+    return settings::SettingsLocation(dir, dir + "/config");
+  }
+  // Loads the file into the store and both windows, types `text` into the
+  // field and saves.
+  settings::SaveReport typeAndSave(const QString& text) {
+    settings::LoadSettings(store_, location(), ShownStoredText);
+    main_.showValues(store_);
+    settei_.showValues(store_);
+    settei_.field("HostKijyunByou_Tei")->setText(text);
+    main_.takeValues(store_);
+    settei_.takeValues(store_);
+    return settings::SaveSettings(store_, location());
+  }
+
+  // 設定, a note in code page 932.
+  const std::string kFile = "; \x90\xDD\x92\xE8\r\n[SETTEI]\r\nHostKijyunByou_Tei=60\r\n";
+};
+
+struct TypedCase {
+  const char* name;
+  QString typed;
+  std::string cp932;
+};
+void PrintTo(const TypedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TypedIntoCp932File : public Cp932File, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedIntoCp932File, IsSavedInItsBytesAndComesBackAsTyped) {
+  const TypedCase& c = GetParam();
+  zopteran::testing::WriteBytes(path(), kFile);
+  ASSERT_TRUE(typeAndSave(c.typed));
+  const std::string saved = zopteran::testing::ReadBytes(path());
+  EXPECT_TRUE(saved.starts_with("; \x90\xDD\x92\xE8\r\n[SETTEI]\r\nHostKijyunByou_Tei=" + c.cp932 +
+                                "\r\n"));
+
+  settings::ValueStore reloaded;
+  settings::LoadSettings(reloaded, location(), ShownStoredText);
+  settei_.showValues(reloaded);
+  EXPECT_EQ(settei_.field("HostKijyunByou_Tei")->text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypedIntoCp932File,
+    ::testing::Values(TypedCase{"FullWidthZero", QStringLiteral("\uFF10"), "\x82\x4F"},
+                      TypedCase{"FullWidthOne", QStringLiteral("\uFF11"), "\x82\x50"},
+                      TypedCase{"FullWidthTwo", QStringLiteral("\uFF12"), "\x82\x51"},
+                      TypedCase{"FullWidthThree", QStringLiteral("\uFF13"), "\x82\x52"},
+                      TypedCase{"FullWidthFour", QStringLiteral("\uFF14"), "\x82\x53"},
+                      TypedCase{"FullWidthFive", QStringLiteral("\uFF15"), "\x82\x54"},
+                      TypedCase{"FullWidthSix", QStringLiteral("\uFF16"), "\x82\x55"},
+                      TypedCase{"FullWidthSeven", QStringLiteral("\uFF17"), "\x82\x56"},
+                      TypedCase{"FullWidthEight", QStringLiteral("\uFF18"), "\x82\x57"},
+                      TypedCase{"FullWidthNine", QStringLiteral("\uFF19"), "\x82\x58"},
+                      TypedCase{"FullWidthFullStop", QStringLiteral("\uFF0E"), "\x81\x44"},
+                      TypedCase{"FullWidthPlus", QStringLiteral("\uFF0B"), "\x81\x7B"},
+                      TypedCase{"FullWidthHyphenMinus", QStringLiteral("\uFF0D"), "\x81\x7C"},
+                      TypedCase{"IdeographicSpace", QStringLiteral("\u3000"), "\x81\x40"},
+                      TypedCase{"SixtyAsMozcCommitsIt", QStringLiteral("\uFF16\uFF10"),
+                                "\x82\x55\x82\x4F"},
+                      TypedCase{"SignedDecimal", QStringLiteral("\uFF0D\uFF11\uFF0E"),
+                                "\x81\x7C\x82\x50\x81\x44"}),
+    zopteran::testing::RowName());
+
+// A character code page 932 has no place for is neither dropped nor
+// changed: the save fails with its reason, the file stays, the field keeps it.
+TEST_F(Cp932File, CharacterItCannotHoldFailsTheSave) {
+  zopteran::testing::WriteBytes(path(), kFile);
+  const settings::SaveReport report = typeAndSave(QStringLiteral("\u2212\uFF11"));  // −１
+  EXPECT_EQ(report.outcome.problem, platform::FileProblem::UnencodableValue);
+  EXPECT_EQ(zopteran::testing::ReadBytes(path()), kFile);
+  EXPECT_EQ(store_.text(calc::ValueId::HostKijyunByou_Tei), "\xE2\x88\x92\xEF\xBC\x91");
+}
+
+// A file in UTF-8, and a new one, keep UTF-8 for the same forms.
+TEST_F(Cp932File, Utf8FileGetsUtf8) {
+  zopteran::testing::WriteBytes(path(),
+                                "; \xE8\xA8\xAD\xE5\xAE\x9A\n[SETTEI]\nHostKijyunByou_Tei=60\n");
+  ASSERT_TRUE(typeAndSave(QStringLiteral("\uFF16\u2212")));
+  EXPECT_TRUE(zopteran::testing::ReadBytes(path()).starts_with(
+      "; \xE8\xA8\xAD\xE5\xAE\x9A\n[SETTEI]\nHostKijyunByou_Tei=\xEF\xBC\x96\xE2\x88\x92\n"));
 }
 
 struct EdgeCase {
