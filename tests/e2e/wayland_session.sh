@@ -6,7 +6,8 @@
 # which it can neither apply nor read there. Every other key is what the same
 # steps store on the test's own X server.
 # The steps go over AT-SPI, since weston takes no key from outside: FileSize
-# gets a size and 実行 runs the calculation that Enter in FileSize runs.
+# gets a size and 実行 runs the calculation that Enter in FileSize runs; on
+# X11 設定 then opens the settings window and 記憶 closes it.
 # Needs the test's X server for the X11 run (with_xvfb.sh).
 source "$(dirname "$0")/lib/e2e.sh"
 python=/usr/bin/python3
@@ -26,9 +27,13 @@ ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 
 # The steps, on whichever platform the program runs; it ends as a session
 # ends it.
-drive_and_end() {  # what, file size (2048 unless given)
+drive_and_end() {  # what, file size (2048 unless given), "settings" for 設定 and 記憶
   "$python" "$E2E_LIB/drive_main_window.py" "$PROGRAM_PID" "${2:-2048}" ||
     fail "$1: not driven"
+  if [[ ${3:-} == settings ]]; then
+    "$python" "$E2E_LIB/drive_settings_window.py" "$PROGRAM_PID" ||
+      fail "$1: settings window not driven"
+  fi
   kill -TERM "$PROGRAM_PID"
   wait_exit
   [[ $PROGRAM_STATUS -eq 0 ]] || fail "$1: exit status $PROGRAM_STATUS"
@@ -45,7 +50,7 @@ cp "$ini" "$PROGRAM_FOLDER/placed.ini"
 # The same steps on X11, where the windows stand where the file puts them.
 start_program
 wait_window "ゾプテラン" >/dev/null
-drive_and_end "X11"
+drive_and_end "X11" 2048 settings
 cp "$ini" "$PROGRAM_FOLDER/x11.ini"
 cmp -s "$PROGRAM_FOLDER/x11.ini" "$PROGRAM_FOLDER/placed.ini" &&
   fail "the X11 run stored nothing new: the steps did not reach the program"
@@ -73,15 +78,17 @@ positions() { grep -E '^(Top|Left)=' "$1"; }
 others() { grep -vE '^(Top|Left)=' "$1"; }
 
 # Xwayland there: the program is an X11 client of it (its window is one of
-# Xwayland's), and the windows keep their places over five runs, as on any
-# X11 desktop, though weston's window manager reports no frame extents.
+# Xwayland's), and both windows keep their stored places over five runs with
+# 設定 and 記憶, as on any X11 desktop. weston's window manager reports no
+# frame extents, puts the settings window where it likes and answers its move
+# with a place inside the frame: the program cannot know where it stands.
 cp "$PROGRAM_FOLDER/placed.ini" "$ini"
 # Each run a size other than the run before, so that 実行 shows new results.
 sizes=(10000 30000 10000 30000 2048)
 for cycle in 1 2 3 4 5; do
   start_in_session "$xwayland"
   DISPLAY=$xwayland wait_window "ゾプテラン" >/dev/null
-  drive_and_end "Xwayland run $cycle" "${sizes[cycle - 1]}"
+  drive_and_end "Xwayland run $cycle" "${sizes[cycle - 1]}" settings
   [[ "$(positions "$ini")" == "$(positions "$PROGRAM_FOLDER/placed.ini")" ]] ||
     fail "Xwayland run $cycle moved a window: $(positions "$ini" | tr '\r\n' '  ')"
 done

@@ -1,11 +1,13 @@
 #include "ui/windows/window_edges.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window_reports.h"
 #include "settings/value_conversion.h"
 #include "ui/look/twips.h"
 
@@ -32,13 +34,32 @@ void MoveFrameTo(QWidget& window, QPoint frame) {
 
 void StoreEdges(const QWidget& window, settings::ValueStore& store, calc::ValueId left,
                 calc::ValueId top) {
-  if (!WindowsPlaceable()) return;
+  if (!WindowPlacesKnown()) return;
   store.setTwips(left, PixelsToTwips(window.pos().x()));
   store.setTwips(top, PixelsToTwips(window.pos().y()));
 }
 
 bool WindowsPlaceable() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+
+// Xwayland names its outputs XWAYLAND0, XWAYLAND1 and so on.
+bool OnXwayland() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) {
+    return screen->name().startsWith(QLatin1String("XWAYLAND"));
+  });
+}
+
+}  // namespace
+
+bool WindowPlacesKnown() {
+  if (!WindowsPlaceable()) return false;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return !x11 || platform::WindowPlacesKnown(OnXwayland(),
+                                             platform::ReadX11WindowReports(x11->connection()));
 }
 
 int EdgePixels(float twips) {

@@ -1,0 +1,27 @@
+#pragma once
+
+struct xcb_connection_t;
+
+namespace zopteran::platform {
+
+// What an X11 window manager tells about where windows stand.
+struct X11WindowReports {
+  // A window manager of the common conventions runs (_NET_SUPPORTING_WM_CHECK).
+  bool windowManager = false;
+  // It tells each window how large its frame is (_NET_FRAME_EXTENTS).
+  bool frameExtents = false;
+};
+
+// Read anew at each call, of the server's first screen: a window manager may
+// be replaced while the program runs. All false without a connection.
+X11WindowReports ReadX11WindowReports(xcb_connection_t* connection);
+
+// Whether a window's place, as the server reports it, is where the user
+// sees its frame. Not under a compositor's window manager that reports no
+// frames (weston's): it frames windows in a margin of shadow, puts them
+// where it likes and answers a move with the window's place inside its frame.
+// `xwayland`: the server is Xwayland, whose compositor draws the frames and
+// decides where windows go.
+bool WindowPlacesKnown(bool xwayland, const X11WindowReports& reports);
+
+}  // namespace zopteran::platform

@@ -1,0 +1,81 @@
+"""Opens the settings window over AT-SPI and closes it with 記憶, as
+assistive technology does where no key can be sent (a Wayland compositor
+takes none from outside): chooses 設定 in the main window, waits until the
+settings window shows, presses 記憶 and waits until it has gone.
+
+Usage: drive_settings_window.py PID
+Exits 1 with the reason when a step fails. Runs with Debian's python3
+(pyatspi).
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+SECONDS = 10
+# 設定 runs the settings window's own loop before it answers, so the call
+# gets no answer until 記憶: it is let go after this long, and the window
+# looked for.
+ACTION_MS = 1500
+
+
+def until(what, find):
+    end = time.monotonic() + SECONDS
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what}")
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def showing(app, role, name):
+    for window in app:
+        if (window is not None and window.getRoleName() == role and window.name == name
+                and window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+def node(window, role, name):
+    for found in walk(window):
+        if found.getRoleName() == role and found.name == name:
+            return found
+    sys.exit(f"FAIL: no {role} {name!r}")
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = until(f"no accessible application with process id {pid}", lambda: application(pid))
+    window = until("the main window did not show", lambda: showing(app, "frame", "ゾプテラン"))
+    Atspi.set_timeout(ACTION_MS, -1)
+    try:
+        node(window, "menu item", "設定(C)").queryAction().doAction(0)
+    except GLib.GError:
+        pass  # no answer while the settings window is open
+    settei = until("the settings window did not show",
+                   lambda: showing(app, "dialog", "ゾプテラン の設定"))
+    node(settei, "push button", "記憶").queryAction().doAction(0)
+    until("記憶 left the settings window open",
+          lambda: True if showing(app, "dialog", "ゾプテラン の設定") is None else None)
+    print("settings window driven: ok")
+
+
+if __name__ == "__main__":
+    main()
