@@ -81,7 +81,35 @@ class SessionEndTest : public AppTest {
   }
 };
 
-class EachEnding : public SessionEndTest, public ::testing::WithParamInterface<Ending> {};
+class EachEnding : public SessionEndTest, public ::testing::WithParamInterface<Ending> {
+ protected:
+  // 設定, an edit, the settings file grown beyond what a load reads, and the
+  // session's end while the settings window is open: what the program told
+  // on standard error.
+  QString endWhileTheFileCannotBeRead() {
+    startWatched();
+    ::testing::internal::CaptureStderr();
+    ui::testing::AnswerNextModal([&](QWidget* modal) {
+      EXPECT_EQ(modal, &settei());
+      settei().field("TeisokuHirumaRyoukin")->setText("99");
+      writeIni(kOversized);
+      GetParam().send();
+    });
+    main().findChild<QAction*>("Settei_Menu")->trigger();
+    waitForTheEnd();
+    return ProgramsLines(::testing::internal::GetCapturedStderr());
+  }
+
+  QString readFailureLine(bool japanese) const {
+    return japanese ? "zopteran: 設定ファイルを読み込めませんでした: " + iniPath() +
+                          ": ファイルサイズの上限を超えています。\n"
+                    : "zopteran: could not read the settings file: " + iniPath() +
+                          ": the file size limit is exceeded\n";
+  }
+
+  const QByteArray kOversized =
+      QByteArray(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
+};
 
 // A main-window edit is kept as 終了 would keep it.
 TEST_P(EachEnding, SavesAndEndsWithNoWindowOpen) {
@@ -113,61 +141,33 @@ TEST_P(EachEnding, DropsTheOpenSettingsWindowsEditsAndPutsItAway) {
   expectHelpQuitOnce();
 }
 
-// A settings file that can no longer be read (grown beyond what a load reads)
-// cannot drop the edits: the settings window keeps them, as 中止 keeps them
-// then, and the end's save, which leaves such a file alone, is refused. Both
-// failures are told on standard error, one line each.
+// A settings file that can no longer be read cannot drop the edits: the
+// settings window keeps them, as 中止 keeps them then. With no user's folder
+// the end's save, which leaves such a file alone, is refused. Both failures
+// are told on standard error, one line each.
 TEST_P(EachEnding, KeepsTheEditsAndTheFileWhenTheFileCannotBeRead) {
   noUserFolder_ = true;  // nowhere else to save
-  startWatched();
-  const QByteArray oversized(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
-  ::testing::internal::CaptureStderr();
-  ui::testing::AnswerNextModal([&](QWidget* modal) {
-    EXPECT_EQ(modal, &settei());
-    settei().field("TeisokuHirumaRyoukin")->setText("99");
-    writeIni(oversized);
-    GetParam().send();
-  });
-  main().findChild<QAction*>("Settei_Menu")->trigger();
-  waitForTheEnd();
-  const QString told = ProgramsLines(::testing::internal::GetCapturedStderr());
-  const QStringList either = {"zopteran: 設定ファイルを読み込めませんでした: " + iniPath() +
-                                  ": ファイルサイズの上限を超えています。\n" +
-                                  "zopteran: 設定ファイルを保存できませんでした: " + iniPath() +
-                                  ": ファイルサイズの上限を超えています。\n",
-                              "zopteran: could not read the settings file: " + iniPath() +
-                                  ": the file size limit is exceeded\n" +
-                                  "zopteran: could not save the settings file: " + iniPath() +
-                                  ": the file size limit is exceeded\n"};
+  const QString told = endWhileTheFileCannotBeRead();
+  const QStringList either = {
+      readFailureLine(true) + "zopteran: 設定ファイルを保存できませんでした: " + iniPath() +
+          ": ファイルサイズの上限を超えています。\n",
+      readFailureLine(false) + "zopteran: could not save the settings file: " + iniPath() +
+          ": the file size limit is exceeded\n"};
   EXPECT_TRUE(either.contains(told)) << told.toStdString();
   EXPECT_FALSE(settei().isVisible());
   EXPECT_EQ(settei().field("TeisokuHirumaRyoukin")->text(), "99");
-  EXPECT_EQ(readIni(), oversized);
+  EXPECT_EQ(readIni(), kOversized);
   expectHelpQuitOnce();
 }
 
-// With a user's folder the file that cannot be read gives way: the end's
-// save keeps the edits there, the read failure is the one line told, and the
-// program folder's file stays as it was.
+// With a user's folder the file gives way: the end's save keeps the edits
+// there, the read failure is the one line told, and the program folder's
+// file stays as it was.
 TEST_P(EachEnding, KeepsTheEditsInTheUsersFileWhenTheFileCannotBeRead) {
-  startWatched();
-  const QByteArray oversized(static_cast<qsizetype>(platform::kMaxReadBytes) + 1, ';');
-  ::testing::internal::CaptureStderr();
-  ui::testing::AnswerNextModal([&](QWidget* modal) {
-    EXPECT_EQ(modal, &settei());
-    settei().field("TeisokuHirumaRyoukin")->setText("99");
-    writeIni(oversized);
-    GetParam().send();
-  });
-  main().findChild<QAction*>("Settei_Menu")->trigger();
-  waitForTheEnd();
-  const QString told = ProgramsLines(::testing::internal::GetCapturedStderr());
-  const QStringList either = {"zopteran: 設定ファイルを読み込めませんでした: " + iniPath() +
-                                  ": ファイルサイズの上限を超えています。\n",
-                              "zopteran: could not read the settings file: " + iniPath() +
-                                  ": the file size limit is exceeded\n"};
-  EXPECT_TRUE(either.contains(told)) << told.toStdString();
-  EXPECT_EQ(readIni(), oversized);
+  const QString told = endWhileTheFileCannotBeRead();
+  EXPECT_TRUE(told == readFailureLine(true) || told == readFailureLine(false))
+      << told.toStdString();
+  EXPECT_EQ(readIni(), kOversized);
   QFile user(userFolder() + "/ZOPTERAN.INI");
   ASSERT_TRUE(user.open(QIODevice::ReadOnly));
   EXPECT_TRUE(user.readAll().contains("TeisokuHirumaRyoukin=99"));

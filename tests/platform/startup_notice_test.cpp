@@ -9,6 +9,7 @@
 #include <string>
 
 #include "row_name.h"
+#include "test_display.h"
 
 namespace zopteran::platform {
 namespace {
@@ -34,10 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageRow{"backslash", "a\\b", "remove: ID=\"a\\\\b\""}),
     testing::RowName());
 
-struct Disconnect {
-  void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-
 // What a desktop's launch feedback hears on the root window: the client
 // messages of the startup notification, joined up to the zero byte.
 class StartupNoticeOnTheDisplayTest : public ::testing::Test {
@@ -45,37 +42,20 @@ class StartupNoticeOnTheDisplayTest : public ::testing::Test {
   void SetUp() override {
     // Run under the test's own Xvfb (tests/e2e/with_xvfb.sh) only.
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display";
-    connection_.reset(xcb_connect(nullptr, nullptr));
-    ASSERT_EQ(xcb_connection_has_error(connection_.get()), 0);
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+    ASSERT_TRUE(display_.connected());
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &mask);
-    begin_ = Atom("_NET_STARTUP_INFO_BEGIN");
-    more_ = Atom("_NET_STARTUP_INFO");
-    Sync();
-  }
-
-  xcb_atom_t Atom(const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection_.get(),
-                              xcb_intern_atom(connection_.get(), 0,
-                                              static_cast<std::uint16_t>(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  }
-
-  void Sync() {
-    std::free(xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()),
-                                        nullptr));
+    xcb_change_window_attributes(display_.connection(), display_.root(), XCB_CW_EVENT_MASK, &mask);
+    begin_ = display_.Atom("_NET_STARTUP_INFO_BEGIN");
+    more_ = display_.Atom("_NET_STARTUP_INFO");
+    display_.Sync();
   }
 
   // The text of the messages that arrived, or what arrived out of order.
   std::string Heard() {
-    Sync();
+    display_.Sync();
     std::string text;
     bool begun = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_.get())) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(display_.connection())) {
       std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
       if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
       const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
@@ -94,8 +74,7 @@ class StartupNoticeOnTheDisplayTest : public ::testing::Test {
     return begun ? "unterminated: " + text : "";
   }
 
-  std::unique_ptr<xcb_connection_t, Disconnect> connection_;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
+  zopteran::testing::TestDisplay display_;
   xcb_atom_t begin_ = XCB_ATOM_NONE;
   xcb_atom_t more_ = XCB_ATOM_NONE;
 };

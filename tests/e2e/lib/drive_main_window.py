@@ -10,50 +10,8 @@ Exits 1 with the reason when a step fails. Runs with Debian's python3
 """
 
 import sys
-import time
 
-import pyatspi
-
-SECONDS = 10
-
-
-def until(what, find):
-    end = time.monotonic() + SECONDS
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what}")
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def main_window(app):
-    for window in app:
-        if (window is not None and window.getRoleName() == "frame" and window.name == "ゾプテラン"
-                and window.getState().contains(pyatspi.STATE_SHOWING)):
-            return window
-    return None
-
-
-def node(window, role, name):
-    for found in walk(window):
-        if found.getRoleName() == role and found.name == name:
-            return found
-    sys.exit(f"FAIL: no {role} {name!r}")
+from atspi_steps import main_window, node, until
 
 
 def text_of(found):
@@ -63,8 +21,7 @@ def text_of(found):
 
 def main():
     pid, typed = int(sys.argv[1]), sys.argv[2]
-    app = until(f"no accessible application with process id {pid}", lambda: application(pid))
-    window = until("the main window did not show", lambda: main_window(app))
+    _, window = main_window(pid)
     size = node(window, "text", "転送ファイル容量")
     if not size.queryEditableText().setTextContents(typed):
         sys.exit("FAIL: FileSize took no text")

@@ -9,61 +9,20 @@ Exits 1 with the reason when a step fails. Runs with Debian's python3
 """
 
 import sys
-import time
 
-import pyatspi
 from gi.repository import Atspi, GLib
 
-SECONDS = 10
+from atspi_steps import main_window, node, showing, until
+
 # 設定 runs the settings window's own loop before it answers, so the call
 # gets no answer until 記憶: it is let go after this long, and the window
 # looked for.
 ACTION_MS = 1500
 
 
-def until(what, find):
-    end = time.monotonic() + SECONDS
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what}")
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def showing(app, role, name):
-    for window in app:
-        if (window is not None and window.getRoleName() == role and window.name == name
-                and window.getState().contains(pyatspi.STATE_SHOWING)):
-            return window
-    return None
-
-
-def node(window, role, name):
-    for found in walk(window):
-        if found.getRoleName() == role and found.name == name:
-            return found
-    sys.exit(f"FAIL: no {role} {name!r}")
-
-
 def main():
     pid = int(sys.argv[1])
-    app = until(f"no accessible application with process id {pid}", lambda: application(pid))
-    window = until("the main window did not show", lambda: showing(app, "frame", "ゾプテラン"))
+    app, window = main_window(pid)
     Atspi.set_timeout(ACTION_MS, -1)
     try:
         node(window, "menu item", "設定(C)").queryAction().doAction(0)
