@@ -123,6 +123,7 @@ root_ran=1
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb env -u XDG_CONFIG_HOME HOME="$root_home" \
   /usr/bin/zopteran >"$root_home/zopteran.log" 2>&1 &
 PROGRAM_PID=$!
+program_started
 focus_window "$(wait_window "ゾプテラン")"
 xdotool key alt+q
 wait_exit

@@ -96,6 +96,7 @@ retry 20 fcitx_up || fail "fcitx5 did not come up: $(cat "$PROGRAM_FOLDER/fcitx5
 "${as_user[@]}" env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx \
   "$PROGRAM_FOLDER/zopteran" >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
 PROGRAM_PID=$!
+program_started
 main=$(wait_window "ゾプテラン")
 
 focus_window "$main"

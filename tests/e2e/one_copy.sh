@@ -74,7 +74,7 @@ second_start_hands_over() {
   ((status == 0)) || fail "$label: the second copy ended with $status: $(cat "$PROGRAM_FOLDER/second.log")"
   [[ ! -s "$PROGRAM_FOLDER/second.log" ]] ||
     fail "$label: the second copy said: $(cat "$PROGRAM_FOLDER/second.log")"
-  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$label: the running copy ended"
+  program_running || fail "$label: the running copy ended"
   [[ "$(file_state)" == "$before" ]] || fail "$label: the second copy touched the settings file"
   retry 5 state_is "$main" Normal || fail "$label: the running copy's window is not restored"
   retry 20 active_is "$main" ||
@@ -118,7 +118,7 @@ retry 20 active_is "$other_main" || fail "the copy in another folder did not com
 [[ -f "$other_folder/ZOPTERAN.INI" ]] || fail "the copy in another folder has no settings file"
 [[ $(find "$XDG_RUNTIME_DIR" -name 'zopteran-*.lock' | wc -l) -eq 2 ]] ||
   fail "two settings files, not two locks: $(ls -a "$XDG_RUNTIME_DIR")"
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "copy A ended when another folder's copy started"
+program_running || fail "copy A ended when another folder's copy started"
 second_start_hands_over "covered"
 kill -0 "$other_pid" 2>/dev/null || fail "the copy in another folder ended"
 

@@ -14,6 +14,7 @@ start_in_foreground_dispositions() {
     env --default-signal=INT,HUP,TERM "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
+  program_started
 }
 
 # Sends the signal and waits for the end; fails unless the program ended by

@@ -68,7 +68,7 @@ xdotool key alt+q
 message=$(wait_message "$main")
 expect_message_text "$message" "$(printf '%s\n' "設定ファイルを保存できませんでした。" "$ini" \
   "理由: ディスクがいっぱいです。" "ファイルは書き換えていません。")" settings_file_disk_full
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before the message was answered"
+program_running || fail "the program ended before the message was answered"
 focus_window "$message"
 xdotool key Return
 wait_exit

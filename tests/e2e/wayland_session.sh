@@ -72,6 +72,7 @@ start_in_session() {  # DISPLAY, or nothing for none
     WAYLAND_DISPLAY=zopteran ASAN_OPTIONS=detect_leaks=0 "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
+  program_started
 }
 
 positions() { grep -E '^(Top|Left)=' "$1"; }

@@ -34,16 +34,24 @@ if [[ $(id -u) -eq 0 ]]; then
     --regid="$(id -g nobody 2>/dev/null || echo 65534)" --clear-groups)
 fi
 ready=$(mktemp)
+# The server's own words stay in the session folder, told when it fails.
+server_log="$ZOPTERAN_PRIVATE_SESSION/xvfb.log"
 "${as_server_user[@]}" Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$ready" \
-  >/dev/null 2>&1 &
+  >"$server_log" 2>&1 &
 server=$!
+server_failed() {  # what
+  echo "$1; it said:" >&2
+  tail -n 20 "$server_log" >&2
+  exit 1
+}
 
-for _ in $(seq 1 100); do
-  [[ -s "$ready" ]] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+# Up to 20 s for a server on a busy machine; one that ends says why at once.
+end=$(($(date +%s) + 20))
+until [[ -s "$ready" ]]; do
+  kill -0 "$server" 2>/dev/null || { server=""; server_failed "Xvfb did not start"; }
+  (($(date +%s) < end)) || server_failed "Xvfb did not report its display in 20 s"
   sleep 0.1
 done
-[[ -s "$ready" ]] || { echo "Xvfb did not report its display" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$ready")"
 unset XAUTHORITY
 

@@ -27,12 +27,38 @@ fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The program's process, known by its start time as well as its number: a
+# process that has ended and been reaped gives its number back, and on a
+# busy machine (numbers up to 32768 here, builds and other runs beside the
+# tests) another process soon has it, which kill -0 would take for the
+# program and the clean-up's kill would end. The starters below fix
+# PROGRAM_IDENTITY; for a PROGRAM_PID a script sets itself the first look
+# fixes it.
+PROGRAM_IDENTITY=""
+process_identity() {  # pid -> "pid start-time" while it runs (a zombie does not), else nothing
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  read -r -a fields <<<"${stat##*) }"
+  [[ ${fields[0]} == Z ]] || echo "$1 ${fields[19]}"
+}
+program_running() {
+  local now
+  [[ -n ${PROGRAM_PID:-} ]] || return 1
+  now=$(process_identity "$PROGRAM_PID")
+  [[ -n $now ]] || return 1
+  [[ ${PROGRAM_IDENTITY%% *} == "$PROGRAM_PID" ]] || PROGRAM_IDENTITY=$now
+  [[ $now == "$PROGRAM_IDENTITY" ]]
+}
+program_started() {  # after PROGRAM_PID=$!
+  PROGRAM_IDENTITY=$(process_identity "$PROGRAM_PID")
+}
+
 # However the script ends: the program stopped if it still runs, and the
 # temporary program folder removed. The screenshots stay in $ARTIFACTS, and
 # after a failure so does the program's output.
 end_of_script() {
   local status=$?
-  if [[ -n "${PROGRAM_PID:-}" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+  if program_running; then
     kill "$PROGRAM_PID" 2>/dev/null || true
     retry 2 program_ended || true
     kill -KILL "$PROGRAM_PID" 2>/dev/null || true
@@ -82,6 +108,7 @@ start_program() {
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
+  program_started
 }
 
 # The program on a clock whose time of day stands still at FAKE_CLOCK
@@ -124,6 +151,7 @@ start_program_at_fake_clock() {
     FAKETIME_NO_CACHE=1 FONTCONFIG_FILE="$fonts_conf" "$@" "$PROGRAM_FOLDER/zopteran" \
     >"$PROGRAM_FOLDER/stdout.log" 2>&1 &
   PROGRAM_PID=$!
+  program_started
 }
 
 # Waits for a visible window with exactly this title, other than `except`;
@@ -138,7 +166,7 @@ wait_window() {  # title [except]
     for found in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
       [[ $found != "$except" ]] && { id=$found; return 0; }
     done
-    ! kill -0 "$PROGRAM_PID" 2>/dev/null
+    ! program_running
   }
   retry "$WINDOW_WAIT_SECONDS" window_titled || fail "no window '$title'"
   [[ -n $id ]] || fail "program ended while waiting for '$title'"
@@ -194,7 +222,7 @@ wait_still() {  # id name
 }
 
 # Waits until the program has ended; its exit status in PROGRAM_STATUS.
-program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+program_ended() { ! program_running; }
 wait_exit() {
   if ! retry 20 program_ended; then
     kill "$PROGRAM_PID" 2>/dev/null || true
@@ -413,6 +441,7 @@ start_as_user() {
   fi
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$log" 2>&1 &
   PROGRAM_PID=$!
+  program_started
 }
 
 # Starts an installed program as the test user, ends it with 終了 (Alt+Q) and
