@@ -6,8 +6,8 @@ Each check walks the accessible tree of the program with that process id and
 compares roles, names, states and texts with the tables below; "alert" types
 letters into FileSize, presses Enter and expects the message window to come up
 as an alert with its message, then puts it away with its button's own action.
-The about window must name the release in ZOPTERAN_RELEASE ("1.00", as
---version prints it). The program runs on a clock that stands at 14:30 (the
+The about window must name the release in ZOPTERAN_RELEASE (the number
+--version prints). The program runs on a clock that stands at 14:30 (the
 main window's table holds that hour's results). Exits 1 with every difference
 listed. Runs with Debian's python3 (pyatspi).
 """

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"転送速度        (Byte/sec)", "転送速度 (Byte/sec)"},
         Case{"\u3000ゾプテラン はフリー", "ゾプテランはフリー"},
         // Full-width signs keep their meaning, ASCII stays ASCII.
-        Case{"～", "～"}, Case{"？", "？"}, Case{"Version 1.00", "Version 1.00"},
+        Case{"～", "～"}, Case{"？", "？"},
+        Case{"Version " ZOPTERAN_VERSION, "Version " ZOPTERAN_VERSION},
         Case{"基本料金(円)", "基本料金(円)"}, Case{"", ""}, Case{"   ", ""}));
 
 TEST(SpokenNameTest, JoinsTheSpokenCaptionsLeavingOutEmptyOnes) {
