@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/file_io.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "settings/value_store.h"
 
 namespace {

@@ -25,7 +25,7 @@
 
 #include "calc/stored_values.h"
 #include "fuzz_support.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "settings/value_conversion.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/settings_file_notice.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "settings/value_store.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/command_line.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 
 namespace zopteran::app {
 

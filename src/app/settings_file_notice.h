@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "platform/file_io.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 
 #include "platform/file_io.h"
 #include "settings/ini_value.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "settings/value_conversion.h"
 
 namespace zopteran::settings {

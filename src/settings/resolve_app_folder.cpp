@@ -1,4 +1,4 @@
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 
 namespace zopteran::settings {
 

@@ -5,7 +5,7 @@
 #include "platform/folders.h"
 #include "platform/private_profile.h"
 #include "settings/ini_value.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "settings/value_conversion.h"
 
 namespace zopteran::settings {

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "platform/folders.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 
 namespace zopteran::settings {
 namespace {

@@ -29,7 +29,7 @@ ValueStore::ValueStore() {
   }
 }
 
-void ValueStore::setLoadedText(ValueId id, std::string bytes, std::string shown) {
+void ValueStore::setLoadedText(calc::ValueId id, std::string bytes, std::string shown) {
   const std::size_t at = IndexOf(id);
   texts_[at] = shown;
   loadedBytes_[at] = std::move(bytes);
@@ -37,17 +37,17 @@ void ValueStore::setLoadedText(ValueId id, std::string bytes, std::string shown)
   loaded_[at] = true;
 }
 
-bool ValueStore::storesLoadedBytes(ValueId id) const {
+bool ValueStore::storesLoadedBytes(calc::ValueId id) const {
   const std::size_t at = IndexOf(id);
   return loaded_[at] && texts_[at] == loadedShown_[at];
 }
 
-const std::string& ValueStore::storedText(ValueId id) const {
+const std::string& ValueStore::storedText(calc::ValueId id) const {
   const std::size_t at = IndexOf(id);
   return storesLoadedBytes(id) ? loadedBytes_[at] : texts_[at];
 }
 
-void ValueStore::setChosen(ValueId id, bool chosen) {
+void ValueStore::setChosen(calc::ValueId id, bool chosen) {
   chosen_[IndexOf(id)] = chosen;
   if (chosen) chosen_[IndexOf(calc::PartnerOf(id))] = false;
 }

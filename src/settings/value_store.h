@@ -10,8 +10,6 @@
 
 namespace zopteran::settings {
 
-using calc::ValueId;
-
 // The values of both windows while the program runs, by id: the texts of the
 // fields and clock labels exactly as the windows show them (UTF-8), the option
 // buttons, and the windows' edges in twips. The settings load fills it and the
@@ -22,27 +20,27 @@ class ValueStore {
   ValueStore();
 
   // A field's or clock label's text.
-  const std::string& text(ValueId id) const { return texts_[calc::IndexOf(id)]; }
-  void setText(ValueId id, std::string text) { texts_[calc::IndexOf(id)] = std::move(text); }
+  const std::string& text(calc::ValueId id) const { return texts_[calc::IndexOf(id)]; }
+  void setText(calc::ValueId id, std::string text) { texts_[calc::IndexOf(id)] = std::move(text); }
 
   // A text as the settings file read it: the bytes, and the text they are
   // shown as. Until the text changes, a save writes those bytes again, so a
   // value in another encoding survives a run in which nobody edited it.
-  void setLoadedText(ValueId id, std::string bytes, std::string shown);
+  void setLoadedText(calc::ValueId id, std::string bytes, std::string shown);
   // What a save writes for a text: the bytes it was read as while it still
   // shows what they were read as, else the text.
-  const std::string& storedText(ValueId id) const;
+  const std::string& storedText(calc::ValueId id) const;
   // Whether that is the bytes as read, which a save writes back as they
   // are, rather than the text, which it writes in the file's encoding.
-  bool storesLoadedBytes(ValueId id) const;
+  bool storesLoadedBytes(calc::ValueId id) const;
 
-  bool chosen(ValueId id) const { return chosen_[calc::IndexOf(id)]; }
+  bool chosen(calc::ValueId id) const { return chosen_[calc::IndexOf(id)]; }
   // Choosing a button clears the other of its pair; clearing it leaves the
   // other as it is, so a pair can end with neither chosen.
-  void setChosen(ValueId id, bool chosen);
+  void setChosen(calc::ValueId id, bool chosen);
 
-  float twips(ValueId id) const { return twips_[calc::IndexOf(id)]; }
-  void setTwips(ValueId id, float twips) { twips_[calc::IndexOf(id)] = twips; }
+  float twips(calc::ValueId id) const { return twips_[calc::IndexOf(id)]; }
+  void setTwips(calc::ValueId id, float twips) { twips_[calc::IndexOf(id)] = twips; }
 
   // What a calculation takes.
   calc::TariffSettings tariffs() const;

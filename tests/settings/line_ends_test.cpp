@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "row_name.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "stored_values_support.h"
 #include "test_files.h"
 

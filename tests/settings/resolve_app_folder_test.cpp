@@ -4,7 +4,7 @@
 #include <string>
 
 #include "row_name.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 
 namespace zopteran::settings {
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/file_io.h"
 #include "platform/private_profile.h"
 #include "row_name.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "stored_values_support.h"
 #include "test_files.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "row_name.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "stored_values_support.h"
 #include "test_files.h"
 

@@ -226,12 +226,12 @@ QFont FontOf(Face face) {
   return SystemFont();
 }
 
-void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   SetColours(widget, {{role, colour}});
 }
 
 void FillWith(QWidget* widget, const QColor& colour) {
-  Paint(widget, QPalette::Window, colour);
+  SetRoleColour(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
 }
 
@@ -253,7 +253,7 @@ QLabel* MakeLabel(const LabelRow& row, QWidget* parent, std::vector<SizedLabel>&
   label->setFont(FontOf(row.face));
   label->setAlignment(row.align | Qt::AlignTop);
   FillWith(label, kGrey);
-  if (row.ink == Ink::Blue) Paint(label, QPalette::WindowText, kBlue);
+  if (row.ink == Ink::Blue) SetRoleColour(label, QPalette::WindowText, kBlue);
   label->setWordWrap(row.sizing == Sizing::Wrap);
   label->setGeometry(Pixels(row.box));
   if (row.sizing != Sizing::Wrap) toSize.push_back({label, row.sizing == Sizing::Auto});
@@ -397,7 +397,7 @@ void SetteiWindow::build() {
                                frames[row.frame]);
     edit->setFont(FontOf(row.face));  // before the text, which is laid out as it is set
     edit->setText(QString::fromUtf8(value.designText));
-    Paint(edit, QPalette::Base, QColor(Qt::white));
+    SetRoleColour(edit, QPalette::Base, QColor(Qt::white));
     edit->setGeometry(Pixels(row.box));
     fields_[i] = edit;
     chain(edit);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "row_name.h"
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "test_files.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/settei_window.h"
