@@ -167,7 +167,7 @@ void Application::endProgram(FailureTold told) {
 settings::LoadReport Application::reloadDroppingEdits() {
   settei_->takeValues(store_);
   collectValues();
-  settings::LoadReport report = settings::LoadSettings(store_, location_, ui::ShownStoredText);
+  settings::LoadReport report = settings::LoadSettings(store_, location_, ui::Utf8FromFileBytes);
   showValues();
   keepInReach();
   return report;
@@ -232,7 +232,7 @@ void Application::keepInReach() {
 // value the load skips keeps what its control showed.
 void Application::loadSettings() {
   collectValues();
-  fileNotice_.loaded(settings::LoadSettings(store_, location_, ui::ShownStoredText));
+  fileNotice_.loaded(settings::LoadSettings(store_, location_, ui::Utf8FromFileBytes));
 }
 
 void Application::saveSettings() {

@@ -19,7 +19,7 @@ std::string ReadIniValueFromText(std::string_view fileText, std::string_view sec
   return BeforeNul(platform::ProfileStringFromText(fileText, section, key, defaultText, size));
 }
 
-std::string StoredIniText(std::string_view value) {
+std::string IniTextFromValue(std::string_view value) {
   const bool blankAtEnd =
       !value.empty() && (calc::IsBlank(value.front()) || calc::IsBlank(value.back()));
   const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&

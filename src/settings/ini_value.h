@@ -22,7 +22,7 @@ std::string ReadIniValueFromText(std::string_view fileText, std::string_view sec
 // blanks at an end, or one wrapped in a pair of quotes, gets a pair of double
 // quotes around it (the read takes one pair away); any other is written as it
 // stands.
-std::string StoredIniText(std::string_view value);
+std::string IniTextFromValue(std::string_view value);
 
 // Whether a read gives `value` back once it is stored: not when it holds a
 // line break, where the file's line ends, or a character of code 0, before

@@ -15,10 +15,10 @@ using calc::ValueKind;
 // Puts one stored text into the store. False when the text cannot be
 // converted: the store then keeps what it held.
 bool Apply(ValueStore& store, const StoredValue& row, std::string text,
-           const ShownText& shownText) {
+           const Utf8FromFileBytesFunction& utf8FromFileBytes) {
   switch (row.kind) {
     case ValueKind::Text: {
-      std::string shown = shownText ? shownText(text) : text;
+      std::string shown = utf8FromFileBytes ? utf8FromFileBytes(text) : text;
       store.setLoadedText(row.id, std::move(text), std::move(shown));
       return true;
     }
@@ -43,7 +43,7 @@ bool Apply(ValueStore& store, const StoredValue& row, std::string text,
 }  // namespace
 
 LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
-                        const ShownText& shownText) {
+                        const Utf8FromFileBytesFunction& utf8FromFileBytes) {
   LoadReport report;
   // The file is read once, so that all 44 values come from the same version of it.
   report.path = location.loadPath();
@@ -65,7 +65,7 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
         ReadIniValueFromText(file.bytes, row.section(), row.key, row.defaultText, kReadSize);
     // A value that cannot be converted must not end the load: the next save
     // would then write the design values over every later stored tariff.
-    if (!Apply(store, row, std::move(text), shownText)) {
+    if (!Apply(store, row, std::move(text), utf8FromFileBytes)) {
       report.skippedKeys.push_back(std::string(row.section()) + "." + std::string(row.key));
     }
   }

@@ -14,10 +14,10 @@ namespace {
 using calc::StoredValue;
 using calc::ValueKind;
 
-std::string StoredValueText(const ValueStore& store, const StoredValue& row) {
+std::string IniTextFromStore(const ValueStore& store, const StoredValue& row) {
   switch (row.kind) {
     case ValueKind::Text:
-      return StoredIniText(store.storedText(row.id));
+      return IniTextFromValue(store.storedText(row.id));
     case ValueKind::Option:
       return std::string(OptionText(store.chosen(row.id)));
     case ValueKind::Position:
@@ -36,7 +36,7 @@ std::vector<platform::ProfileWrite> SettingsWrites(const ValueStore& store) {
     if (!row.stored()) continue;
     const bool asRead = row.kind == ValueKind::Text && store.storesLoadedBytes(row.id);
     writes.push_back(
-        {std::string(row.section()), std::string(row.key), StoredValueText(store, row), asRead});
+        {std::string(row.section()), std::string(row.key), IniTextFromStore(store, row), asRead});
   }
   return writes;
 }

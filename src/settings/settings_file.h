@@ -76,15 +76,15 @@ struct LoadReport {
   std::vector<std::string> skippedKeys;
 };
 
-// The text a field shows for the bytes the file holds (UTF-8). The windows
-// decide how bytes that are not UTF-8 are shown; without one the bytes are
-// taken as they are.
-using ShownText = std::function<std::string(const std::string& bytes)>;
+// The text a field shows (UTF-8) for the bytes the file holds for a text.
+// The windows decide how bytes that are not UTF-8 are shown
+// (ui::Utf8FromFileBytes); without one the bytes are taken as they are.
+using Utf8FromFileBytesFunction = std::function<std::string(const std::string& bytes)>;
 
 // Reads the 44 keys into the store, or creates the file from it when it is
 // missing. A key whose value cannot be converted keeps what the store held.
 LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
-                        const ShownText& shownText = {});
+                        const Utf8FromFileBytesFunction& utf8FromFileBytes = {});
 
 // Writes the 44 keys from the store as one atomic replacement of the file.
 // When the file could not be written, the old file stands and the report

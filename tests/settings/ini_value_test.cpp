@@ -29,7 +29,7 @@ std::string ReadValue(const std::string& path, std::string_view section, std::st
 // One value as a save writes it.
 platform::FileOutcome WriteValue(const std::string& path, std::string section, std::string key,
                                  std::string_view value) {
-  const platform::ProfileWrite write{std::move(section), std::move(key), StoredIniText(value)};
+  const platform::ProfileWrite write{std::move(section), std::move(key), IniTextFromValue(value)};
   return platform::WriteProfileStrings(path, {&write, 1});
 }
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Semicolon", ";x", ";x"}, RoundTripCase{"Equals", "=1", "=1"}),
     zopteran::testing::RowName());
 
-TEST(StoredIniText, TextWithLineBreakIsNotWritten) {
+TEST(IniTextFromValue, TextWithLineBreakIsNotWritten) {
   TempDir dir;
   const std::string path = dir.file("ZOPTERAN.INI");
   WriteBytes(path, "[RYOUKIN]\nFileSize=1\n");

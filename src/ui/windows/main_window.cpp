@@ -482,11 +482,11 @@ void MainWindow::showValues(const settings::ValueStore& store) {
   for (const calc::StoredValue& value : calc::kStoredValues) {
     const std::size_t at = calc::IndexOf(value.id);
     if (FieldEdit* field = fields_[at]) {
-      field->setText(FieldTextOf(store.text(value.id)));
+      field->setText(FieldTextFromUtf8(store.text(value.id)));
     } else if (OptionButton* button = options_[at]) {
       button->setChecked(store.chosen(value.id));
     } else if (QLabel* label = clockLabels_[at]) {
-      label->setText(FieldTextOf(store.text(value.id)));
+      label->setText(FieldTextFromUtf8(store.text(value.id)));
     }
   }
 }

@@ -435,7 +435,7 @@ void SetteiWindow::wire() {
 
 void SetteiWindow::showValues(const settings::ValueStore& store) {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    fields_[i]->setText(FieldTextOf(store.text(kFields[i].id)));
+    fields_[i]->setText(FieldTextFromUtf8(store.text(kFields[i].id)));
   }
 }
 

@@ -42,21 +42,17 @@ QString FromCp932(QByteArrayView bytes) {
 
 }  // namespace
 
-QString TextFromStoredBytes(std::string_view stored) {
+std::string Utf8FromFileBytes(std::string_view stored) {
   const QByteArrayView bytes(stored);
   QStringDecoder utf8(QStringConverter::Utf8, kFlags);
-  QString text = utf8(bytes);
-  if (!utf8.hasError()) return text;
-  return FromCp932(bytes);
+  const QString text = utf8(bytes);
+  if (!utf8.hasError()) return text.toStdString();
+  return FromCp932(bytes).toStdString();
 }
 
-QString FieldTextOf(std::string_view utf8) {
+QString FieldTextFromUtf8(std::string_view utf8) {
   QStringDecoder decoder(QStringConverter::Utf8, kFlags);
   return decoder(QByteArrayView(utf8));
-}
-
-std::string ShownStoredText(const std::string& bytes) {
-  return TextFromStoredBytes(bytes).toStdString();
 }
 
 }  // namespace zopteran::ui

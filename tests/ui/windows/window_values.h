@@ -29,7 +29,7 @@ inline calc::ValueId IdOfKey(std::string_view key) {
 class WindowValuesTest : public UiTest {
  protected:
   void load(std::string_view key, const std::string& bytes) {
-    store_.setLoadedText(IdOfKey(key), bytes, ShownStoredText(bytes));
+    store_.setLoadedText(IdOfKey(key), bytes, Utf8FromFileBytes(bytes));
     main_.showValues(store_);
     settei_.showValues(store_);
   }

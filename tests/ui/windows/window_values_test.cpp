@@ -153,7 +153,7 @@ TEST_F(WindowValuesTest, Cp932FileSurvivesLoadAndSave) {
       "[RYOUKIN]\r\nTop=0\rLeft=0\r\nFileSize=\x87\x40\x87\x41\r\n"
       "[SETTEI]\r\nDenwaKijyunRyoukin=\x8F\x5C\x89\x7E\r\nDenwaHirumaDai1=\x82\xA0\r\n";
   zopteran::testing::WriteBytes(path, file);
-  settings::LoadSettings(store_, location, ShownStoredText);
+  settings::LoadSettings(store_, location, Utf8FromFileBytes);
   main_.showValues(store_);
   settei_.showValues(store_);
   EXPECT_EQ(main_.findChild<QLineEdit*>("FileSize")->text(), QStringLiteral("①②"));
@@ -185,7 +185,7 @@ class Cp932File : public WindowValuesTest {
   // Loads the file into the store and both windows, types `text` into the
   // field and saves.
   settings::SaveReport typeAndSave(const QString& text) {
-    settings::LoadSettings(store_, location(), ShownStoredText);
+    settings::LoadSettings(store_, location(), Utf8FromFileBytes);
     main_.showValues(store_);
     settei_.showValues(store_);
     settei_.field("HostKijyunByou_Tei")->setText(text);
@@ -218,7 +218,7 @@ TEST_P(TypedIntoCp932File, IsSavedInItsBytesAndComesBackAsTyped) {
                                 "\r\n"));
 
   settings::ValueStore reloaded;
-  settings::LoadSettings(reloaded, location(), ShownStoredText);
+  settings::LoadSettings(reloaded, location(), Utf8FromFileBytes);
   settei_.showValues(reloaded);
   EXPECT_EQ(settei_.field("HostKijyunByou_Tei")->text(), c.typed);
 }
