@@ -48,8 +48,8 @@ Application::Application(const std::string& programFolder, const std::string& us
   QApplication::setQuitOnLastWindowClosed(false);
 
   main_ = std::make_unique<ui::MainWindow>();
-  // The day view and the context menu that opens it; the main window owns both.
-  new ui::DayViewAccess(*main_);
+  // The day view, owned by the main window it hangs off.
+  dayView_ = new ui::DayViewAccess(*main_);
 
   connect(main_.get(), &ui::MainWindow::calculateRequested, this, &Application::calculate);
   connect(main_.get(), &ui::MainWindow::settingsRequested, this, &Application::settingsCommand);
@@ -84,7 +84,9 @@ void Application::calculate() {
   main_->takeValues(store_);
   const calc::CalcInputs inputs = store_.inputs();
   const calc::TariffSettings tariffs = store_.tariffs();
-  main_->showCalculation(inputs, tariffs, calc::CalculateCharges(inputs, tariffs));
+  main_->showCalculation(inputs, calc::CalculateCharges(inputs, tariffs));
+  // The day view redraws from the same snapshot, after a failure's message.
+  dayView_->follow(inputs, tariffs);
 }
 
 void Application::settingsCommand() {

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace zopteran::ui {
 class AboutWindow;
+class DayViewAccess;
 class HelpViewer;
 class MainWindow;
 class SetteiWindow;
@@ -38,7 +39,8 @@ class Application : public QObject {
   // clock labels set to the present time, the first calculation, then the
   // main window shown. The settings window is made at its first showing.
   void start();
-  // One calculation on the main window's inputs and the kept tariffs.
+  // One calculation on the main window's inputs and the kept tariffs, shown
+  // in the main window and the day view.
   void calculate();
   // 設定: the settings saved, the settings window shown modally, then a
   // calculation with what it left.
@@ -98,8 +100,9 @@ class Application : public QObject {
   ui::HelpViewer& help_;
   settings::ValueStore store_;
   std::unique_ptr<ui::MainWindow> main_;
-  ui::SetteiWindow* settei_ = nullptr;  // child of the main window, made at its first showing
-  ui::AboutWindow* about_ = nullptr;    // made at the first このソフトについて
+  ui::SetteiWindow* settei_ = nullptr;    // child of the main window, made at its first showing
+  ui::AboutWindow* about_ = nullptr;      // made at the first このソフトについて
+  ui::DayViewAccess* dayView_ = nullptr;  // child of the main window
   std::function<void()> quit_;
   SettingsFileNotice fileNotice_;
   bool ended_ = false;

@@ -7,7 +7,10 @@
 #include <QScreen>
 
 #include "app_test_support.h"
+#include "calc/day_profile.h"
 #include "row_name.h"
+#include "ui/day_view/day_view_access.h"
+#include "ui/day_view/day_view_window.h"
 
 namespace zopteran::app::testing {
 namespace {
@@ -49,6 +52,34 @@ TEST_P(SettingsCommandTest, KeepsOrDiscardsTheEditsThenCalculates) {
   const bool kept = std::string(visit.inField) == "20";
   EXPECT_EQ(settei().pos(), kept ? openedAt + QPoint(40, 30) : openedAt);
   EXPECT_EQ(iniValue("SETTEI", "Left").toInt(), settei().pos().x() * 15);
+}
+
+// The open day view draws the day of the calculation that followed, from the
+// tariffs the program kept, not from what the fields held.
+TEST_P(SettingsCommandTest, TheOpenDayViewRedrawsWithTheTariffsKept) {
+  writeIni(
+      "[RYOUKIN]\nFileSize=1000\nUnitOption(0)=True\nUnitOption(1)=False\n"
+      "JikokuOption(0)=False\nJikokuOption(1)=True\nDefTimeJi=14\nDefTimeFun=30\n");
+  startApp();
+  const Visit& visit = GetParam();
+  auto* access = main().findChild<ui::DayViewAccess*>();
+  ASSERT_NE(access, nullptr);
+  access->open();
+  ui::DayViewWindow* view = access->view();
+  ASSERT_NE(view, nullptr);
+  auto teiAt1430 = [view] {
+    return view->profile() ? view->profile()->total(calc::LineKind::Teisoku, 14 * 60 + 30).text
+                           : std::string("no day");
+  };
+  ASSERT_EQ(teiAt1430(), "1100");
+  ui::testing::AnswerNextModal([&](QWidget* modal) {
+    if (visit.removeFileWhileOpen) QFile::remove(iniPath());
+    settei().field("TeisokuHirumaRyoukin")->setText("20");
+    QTest::mouseClick(modal->findChild<QPushButton*>(visit.button), Qt::LeftButton);
+  });
+  main().findChild<QAction*>("Settei_Menu")->trigger();
+  EXPECT_EQ(result("MoneyTei"), visit.moneyTei);
+  EXPECT_EQ(teiAt1430(), visit.moneyTei);
 }
 
 // 中止 reloads the file, whatever it holds by then: a position out of reach

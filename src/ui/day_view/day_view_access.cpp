@@ -1,5 +1,6 @@
 #include "ui/day_view/day_view_access.h"
 
+#include <QAction>
 #include <QShortcut>
 
 #include "ui/day_view/day_chart.h"
@@ -10,10 +11,13 @@
 
 namespace zopteran::ui {
 
-DayViewAccess::DayViewAccess(MainWindow& window)
-    : QObject(&window), window_(window), menu_(new MainContextMenu(window)) {
-  connect(menu_, &MainContextMenu::dayViewRequested, this, &DayViewAccess::open);
-  connect(&window_, &MainWindow::calculated, this, &DayViewAccess::follow);
+DayViewAccess::DayViewAccess(MainWindow& window) : QObject(&window), window_(window) {
+  window_.contextMenu().addItem([this](QObject* owner) {
+    auto* item = new QAction(QStringLiteral("時刻別の料金(&D)…\tCtrl+T"), owner);
+    item->setObjectName(QStringLiteral("DayView_Menu"));
+    connect(item, &QAction::triggered, this, &DayViewAccess::open);
+    return item;
+  });
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &window_);
   shortcut->setObjectName(QStringLiteral("DayViewShortcut"));
   shortcut->setContext(Qt::WindowShortcut);

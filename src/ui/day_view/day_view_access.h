@@ -9,13 +9,13 @@
 namespace zopteran::ui {
 
 class DayViewWindow;
-class MainContextMenu;
 class MainWindow;
 
-// How the day view hangs off the main window: opened from the main window's
-// context menu or Ctrl+T (a key no window or field uses), made at its first opening, and redrawn by
-// every calculation of the main window with the inputs and tariffs it used (a hidden view catches
-// up when it is opened again).
+// How the day view hangs off the main window: its own item "時刻別の料金(&D)…"
+// in the main window's context menu, and Ctrl+T (a key no window or field
+// uses); made at its first opening. Whoever runs the calculations tells it
+// what each one used, and it redraws from that (a hidden view catches up when
+// it is opened again).
 class DayViewAccess : public QObject {
   Q_OBJECT
 
@@ -24,8 +24,9 @@ class DayViewAccess : public QObject {
 
   // nullptr until the view is first opened.
   DayViewWindow* view() const { return view_; }
-  MainContextMenu& contextMenu() const { return *menu_; }
 
+  // The inputs and tariffs a calculation of the main window used.
+  void follow(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
   // Shows the view beside the main window with the latest calculation, or
   // brings it to the front where it stands.
   void open();
@@ -35,10 +36,8 @@ class DayViewAccess : public QObject {
     calc::CalcInputs inputs;
     calc::TariffSettings tariffs;
   };
-  void follow(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
 
   MainWindow& window_;
-  MainContextMenu* menu_;
   DayViewWindow* view_ = nullptr;
   std::optional<Calculation> latest_;
   bool behind_ = false;  // a calculation came while the view was hidden

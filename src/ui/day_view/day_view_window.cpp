@@ -11,7 +11,7 @@
 #include "ui/controls/keyboard_context_menu.h"
 #include "ui/day_view/day_chart.h"
 #include "ui/day_view/day_readout.h"
-#include "ui/windows/copied_texts.h"
+#include "ui/day_view/hourly_table.h"
 #include "ui/windows/help_topics.h"
 
 namespace zopteran::ui {

@@ -4,7 +4,6 @@
 
 #include "calc/calc_inputs.h"
 #include "calc/calculate_charges.h"
-#include "calc/day_profile.h"
 
 namespace zopteran::ui {
 
@@ -22,11 +21,5 @@ struct ShownCalculation {
 // "トータル料金(円)". A result the calculation stopped before reads
 // "計算できません": the label's older text belongs to other inputs.
 QString ResultsText(const ShownCalculation& shown);
-
-// The day as a table a spreadsheet takes as columns: a header row, then one
-// row per start hour ("00:00") with each line's total at that minute, cells
-// apart by a tab, "\n" after each row. A minute whose calculation fails
-// leaves its cell empty.
-QString HourlyTableText(const calc::DayProfile& profile);
 
 }  // namespace zopteran::ui

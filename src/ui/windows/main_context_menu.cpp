@@ -23,11 +23,20 @@ MainContextMenu::MainContextMenu(MainWindow& window) : QObject(&window), window_
   OpenContextMenusWithShiftF10(&window_);
 }
 
+void MainContextMenu::addItem(ItemMaker make) {
+  if (!copy_) {
+    makers_.push_back(std::move(make));
+    return;
+  }
+  QAction* item = make(this);
+  added_.append(item);
+  if (menu_) menu_->insertAction(copy_, item);
+}
+
 void MainContextMenu::makeItems() {
-  if (dayView_) return;
-  dayView_ = new QAction(QStringLiteral("時刻別の料金(&D)…\tCtrl+T"), this);
-  dayView_->setObjectName(QStringLiteral("DayView_Menu"));
-  connect(dayView_, &QAction::triggered, this, &MainContextMenu::dayViewRequested);
+  if (copy_) return;
+  for (const ItemMaker& make : makers_) added_.append(make(this));
+  makers_.clear();
   copy_ = new QAction(QStringLiteral("結果をコピー(&K)"), this);
   copy_->setObjectName(QStringLiteral("CopyResults_Menu"));
   connect(copy_, &QAction::triggered, this, &MainContextMenu::copyResults);
@@ -46,14 +55,14 @@ bool MainContextMenu::eventFilter(QObject* watched, QEvent* event) {
     shown->setObjectName(QStringLiteral("FieldContextMenu"));
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->addSeparator();
-    shown->addAction(dayView_);
+    shown->addActions(added_);
     shown->addAction(copy_);
     over = field;
   } else if (watched == &window_) {
     if (!menu_) {
       menu_ = new QMenu(&window_);
       menu_->setObjectName(QStringLiteral("MainContextMenu"));
-      menu_->addAction(dayView_);
+      menu_->addActions(added_);
       menu_->addAction(copy_);
     }
     shown = menu_;

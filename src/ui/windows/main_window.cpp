@@ -26,6 +26,7 @@
 #include "ui/look/twips.h"
 #include "ui/windows/err_form.h"
 #include "ui/windows/help_topics.h"
+#include "ui/windows/main_context_menu.h"
 #include "ui/windows/stored_text.h"
 #include "ui/windows/window_edges.h"
 
@@ -326,6 +327,7 @@ MainWindow::MainWindow(QWidget* parent)
   build();
   buildMenu();
   wire();
+  contextMenu_ = new MainContextMenu(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -516,9 +518,7 @@ std::array<QString, calc::kResultCount> MainWindow::resultTexts() const {
   return texts;
 }
 
-void MainWindow::showCalculation(const calc::CalcInputs& inputs,
-                                 const calc::TariffSettings& tariffs,
-                                 const calc::CalcOutcome& outcome) {
+void MainWindow::showCalculation(const calc::CalcInputs& inputs, const calc::CalcOutcome& outcome) {
   for (int i = 0; i < outcome.writeCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
     results_[at]->setText(QString::fromStdString(outcome.texts[at]));
@@ -528,7 +528,6 @@ void MainWindow::showCalculation(const calc::CalcInputs& inputs,
     const std::string_view message = calc::CalcErrorMessage(*outcome.error);
     showMessage(QString::fromUtf8(message));
   }
-  emit calculated(inputs, tariffs);
 }
 
 void MainWindow::showMessage(const QString& text) {

@@ -9,7 +9,6 @@
 #include "calc/calc_inputs.h"
 #include "calc/calculate_charges.h"
 #include "calc/stored_values.h"
-#include "calc/tariff_settings.h"
 #include "settings/value_store.h"
 #include "ui/windows/copied_texts.h"
 
@@ -21,6 +20,7 @@ namespace zopteran::ui {
 
 class ErrForm;
 class FieldEdit;
+class MainContextMenu;
 class OptionButton;
 class ResultLabel;
 
@@ -48,11 +48,10 @@ class MainWindow : public QMainWindow {
   void showValues(const settings::ValueStore& store);
   void takeValues(settings::ValueStore& store) const;
 
-  // The results of a calculation into the result labels, as many as it
-  // wrote; a failure is shown in the message window before this returns.
-  // Then `calculated` tells what the calculation used.
-  void showCalculation(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs,
-                       const calc::CalcOutcome& outcome);
+  // The results of a calculation on these inputs into the result labels, as
+  // many as it wrote; a failure is shown in the message window before this
+  // returns.
+  void showCalculation(const calc::CalcInputs& inputs, const calc::CalcOutcome& outcome);
   // One tick of Timer1.
   void updateClock();
 
@@ -66,6 +65,9 @@ class MainWindow : public QMainWindow {
   // leaves the labels.
   const std::optional<ShownCalculation>& shownCalculation() const { return shown_; }
   ErrForm* errForm() const { return errForm_; }
+  // The menu of the right button, the Menu key and Shift+F10, for other
+  // rooms to add their items to.
+  MainContextMenu& contextMenu() const { return *contextMenu_; }
 
   // The first showing fixes the window's size before Qt shows its native
   // window: a size that changes between making and showing it makes Qt place
@@ -81,9 +83,6 @@ class MainWindow : public QMainWindow {
   void closeRequested();     // the close box and 終了
   void helpRequested(int context);
   void aboutRequested();
-  // After every calculation, failed or not, with what it used: the day view
-  // follows the main window from the same snapshot.
-  void calculated(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -107,6 +106,7 @@ class MainWindow : public QMainWindow {
   Clock clock_;
   QTimer* timer_ = nullptr;
   ErrForm* errForm_ = nullptr;  // loaded at the first message of the run
+  MainContextMenu* contextMenu_ = nullptr;
 };
 
 }  // namespace zopteran::ui

@@ -35,12 +35,15 @@ class MainWindowTest : public UiTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
-  // One calculation on the controls as they stand.
+  // One calculation on the controls as they stand, then `calculated`.
   void calculate() {
     window_.takeValues(store_);
     const calc::CalcInputs inputs = store_.inputs();
-    window_.showCalculation(inputs, tariffs_, calc::CalculateCharges(inputs, tariffs_));
+    window_.showCalculation(inputs, calc::CalculateCharges(inputs, tariffs_));
+    calculated(inputs, tariffs_);
   }
+  // What the program does after each calculation, beside the main window.
+  virtual void calculated(const calc::CalcInputs&, const calc::TariffSettings&) {}
 
   template <typename T = QWidget>
   T* find(const char* name) const {

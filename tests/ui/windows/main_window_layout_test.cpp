@@ -417,20 +417,15 @@ TEST_F(MainWindowTest, ClockStandsStillWhileOtherTimeIsChosenAndPresentTimeCalcu
 TEST_F(MainWindowTest, PresentTimeChosenWithTheKeyboardCalculatesForTheClock) {
   QTest::mouseClick(find<QRadioButton>("JikokuOption(1)"), Qt::LeftButton);
   window_.setClock([] { return QTime(7, 5); });
-  std::string usedHour;
-  std::string usedMinute;
-  QObject::connect(&window_, &MainWindow::calculated,
-                   [&](const calc::CalcInputs& inputs, const calc::TariffSettings&) {
-                     usedHour = inputs.TimeH;
-                     usedMinute = inputs.TimeM;
-                   });
   QTest::keyClick(find<QRadioButton>("JikokuOption(1)"), Qt::Key_Up);
   ASSERT_TRUE(find<QRadioButton>("JikokuOption(0)")->isChecked());
   EXPECT_EQ(calculations(), 2);
   EXPECT_EQ(text("TimeH"), "07");
   EXPECT_EQ(text("TimeM"), "05");
-  EXPECT_EQ(usedHour, "07");
-  EXPECT_EQ(usedMinute, "05");
+  // The inputs the last calculation read.
+  ASSERT_TRUE(window_.shownCalculation().has_value());
+  EXPECT_EQ(window_.shownCalculation()->inputs.TimeH, "07");
+  EXPECT_EQ(window_.shownCalculation()->inputs.TimeM, "05");
 }
 
 TEST_F(MainWindowTest, Timer1DrivesTheClock) {
