@@ -122,7 +122,6 @@ struct CopyCase {
   const char* text;
 };
 
-
 class CopyResultsTest : public MainContextMenuTest, public ::testing::WithParamInterface<CopyCase> {
  public:
   using MainContextMenuTest::click;
