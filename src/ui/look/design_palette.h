@@ -43,10 +43,23 @@ inline const QColor kBlue(0, 0, 255);
 inline const QColor kCyan(0, 255, 255);
 inline const QColor kLightYellow(255, 255, 128);
 
-// Every role of every colour group, the design's: `background` as the
-// window's colour, the classic scheme for the rest. The inactive group is
-// the active one, as the old windows did not change colour with the focus;
-// the disabled group greys the texts.
+// A colour for every role a window's palette holds.
+struct PaletteScheme {
+  QColor window, windowText, base, alternateBase, text, brightText, button, buttonText;
+  QColor light, midlight, mid, dark, shadow, highlight, highlightedText;
+  QColor toolTipBase, toolTipText, placeholderText, link, linkVisited;
+  QColor disabledText;  // the window text, text and button text of the disabled group
+};
+
+// Every role of every colour group from `scheme`, so neither a dark desktop
+// palette nor a later change of the application's palette shows through. The
+// inactive group is the active one, as the old windows did not change colour
+// with the focus; the disabled group greys the texts.
+QPalette FullPalette(const PaletteScheme& scheme);
+
+// The design's scheme: `background` as the window's colour, the classic
+// scheme for the rest.
+PaletteScheme DesignScheme(const QColor& background);
 QPalette DesignPalette(const QColor& background);
 
 // Gives a window its design palette, filling its background with it, before
@@ -60,5 +73,9 @@ void UseDesignPalette(QWidget* window, const QColor& background);
 // which is its window's design palette and the roles set before.
 using ColourRoles = std::initializer_list<std::pair<QPalette::ColorRole, QColor>>;
 void SetColours(QWidget* widget, ColourRoles roles);
+
+// Fills a control's background with `colour`, set in `role` over the palette
+// it has, which becomes its background role.
+void FillWith(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::Window);
 
 }  // namespace zopteran::ui

@@ -42,7 +42,7 @@ const WindowFamilies& Families() {
   return families;
 }
 
-QFont Face(const QString& family, double points, QFont::Weight weight) {
+QFont WindowFont(const QString& family, double points, QFont::Weight weight) {
   QFont font(family);
   font.setPointSizeF(points);
   font.setWeight(weight);
@@ -101,11 +101,25 @@ void UseJapaneseApplicationFont() {
 }
 
 QFont SystemFont(bool bold) {
-  return Face(Families().system, 13.5, bold ? QFont::Bold : QFont::Normal);
+  return WindowFont(Families().system, 13.5, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont PGothicFont(double points) {
-  return Face(Families().pGothic, points, QFont::Normal);
+  return WindowFont(Families().pGothic, points, QFont::Normal);
+}
+
+QFont FontOf(Face face) {
+  switch (face) {
+    case Face::System:
+      break;
+    case Face::SystemBold:
+      return SystemFont(true);
+    case Face::PGothic9:
+      return PGothicFont(9);
+    case Face::PGothic12:
+      return PGothicFont(12);
+  }
+  return SystemFont();
 }
 
 }  // namespace zopteran::ui

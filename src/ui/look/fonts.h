@@ -28,6 +28,10 @@ QFont SystemFont(bool bold = false);
 // weight.
 QFont PGothicFont(double points);
 
+// The faces of the windows' layout tables.
+enum class Face { System, SystemBold, PGothic9, PGothic12 };
+QFont FontOf(Face face);
+
 // `font` with its face chosen as SystemFont and PGothicFont choose theirs;
 // for a font derived from them (another size), before its first use.
 QFont ResolvedForKanji(const QFont& font);

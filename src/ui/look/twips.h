@@ -13,9 +13,14 @@ inline int TwipsToPixels(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-inline QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-               TwipsToPixels(height));
+// A control's place and size in a window's layout table.
+struct TwipsBox {
+  int left, top, width, height;
+};
+
+inline QRect TwipsRect(const TwipsBox& box) {
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+               TwipsToPixels(box.height));
 }
 
 inline QSize TwipsSize(int width, int height) {

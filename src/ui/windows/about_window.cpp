@@ -20,15 +20,11 @@ constexpr int kClientHeight = 3165;
 constexpr int kDesignLeft = 60;  // screen twips of the window's top-left corner
 constexpr int kDesignTop = 300;
 
-struct Box {
-  int left, top, width, height;
-};
-
 enum class Ink { Black, WindowText };
 
 struct LabelRow {
   const char* name;
-  Box box;
+  TwipsBox box;
   const char* text;
   Qt::Alignment alignment;
   Ink ink;
@@ -65,17 +61,13 @@ const LabelRow kLabels[] = {
      Ink::WindowText},
 };
 
-constexpr Box kImage1{120, 120, 600, 600};
+constexpr TwipsBox kImage1{120, 120, 600, 600};
 // Line1 runs from (90, 1470) to (5380, 1470), 3 pixels thick.
 constexpr int kLineLeft = 90;
 constexpr int kLineRight = 5380;
 constexpr int kLineY = 1470;
 constexpr int kLinePixels = 3;
-constexpr Box kCommand1{4680, 2730, 735, 345};
-
-QRect ToRect(const Box& box) {
-  return TwipsRect(box.left, box.top, box.width, box.height);
-}
+constexpr TwipsBox kCommand1{4680, 2730, 735, 345};
 
 }  // namespace
 
@@ -100,15 +92,15 @@ void AboutWindow::build() {
 
   auto* image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));
-  image->setGeometry(ToRect(kImage1));
+  image->setGeometry(TwipsRect(kImage1));
   image->setPixmap(AppIconPixmap());
   image->setScaledContents(true);
 
   for (const LabelRow& row : kLabels) {
     auto* label = new QLabel(QString::fromUtf8(row.text), this);
     label->setObjectName(QString::fromLatin1(row.name));
-    label->setGeometry(ToRect(row.box));
-    label->setFont(PGothicFont(12));
+    label->setGeometry(TwipsRect(row.box));
+    label->setFont(FontOf(Face::PGothic12));
     label->setAlignment(row.alignment);
     label->setWordWrap(true);
     if (row.ink == Ink::Black) {
@@ -120,12 +112,11 @@ void AboutWindow::build() {
   line->setObjectName(QStringLiteral("Line1"));
   line->setGeometry(TwipsToPixels(kLineLeft), TwipsToPixels(kLineY) - kLinePixels / 2,
                     TwipsToPixels(kLineRight) - TwipsToPixels(kLineLeft), kLinePixels);
-  SetColours(line, {{QPalette::Window, Qt::black}});
-  line->setAutoFillBackground(true);
+  FillWith(line, Qt::black);
 
   back_ = new QPushButton(QStringLiteral("戻る"), this);
   back_->setObjectName(QStringLiteral("Command1"));
-  back_->setGeometry(ToRect(kCommand1));
+  back_->setGeometry(TwipsRect(kCommand1));
   // Enter presses the button only while it has the focus, as any focused
   // button; it is not the window's default button.
   back_->setDefault(false);

@@ -20,11 +20,8 @@ namespace {
 // Layout in twips, in the client area.
 constexpr int kClientWidth = 3825;
 constexpr int kClientHeight = 1650;
-struct Box {
-  int left, top, width, height;
-};
-constexpr Box kMessageBox{90, 90, 3675, 1485};
-constexpr Box kButtonBox{3015, 1230, 735, 345};
+constexpr TwipsBox kMessageBox{90, 90, 3675, 1485};
+constexpr TwipsBox kButtonBox{3015, 1230, 735, 345};
 
 }  // namespace
 
@@ -59,15 +56,14 @@ void ErrForm::build() {
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("ErrorMessage"));
-  message_->setGeometry(
-      TwipsRect(kMessageBox.left, kMessageBox.top, kMessageBox.width, kMessageBox.height));
+  message_->setGeometry(TwipsRect(kMessageBox));
   message_->setFont(PGothicFont(9.75));
   message_->setFrameStyle(QFrame::Box | QFrame::Plain);
   message_->setLineWidth(1);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setWordWrap(true);
-  SetColours(message_, {{QPalette::Window, kWhite}, {QPalette::WindowText, kRed}});
-  message_->setAutoFillBackground(true);
+  SetColours(message_, {{QPalette::WindowText, kRed}});
+  FillWith(message_, kWhite);
   // A label draws its border in its text colour, red, which vanishes against
   // the red margin: a black single line lies over it, on the same pixels.
   auto* border = new QFrame(message_);
@@ -79,8 +75,7 @@ void ErrForm::build() {
 
   button_ = new QPushButton(QStringLiteral("了解"), this);
   button_->setObjectName(QStringLiteral("Command1"));
-  button_->setGeometry(
-      TwipsRect(kButtonBox.left, kButtonBox.top, kButtonBox.width, kButtonBox.height));
+  button_->setGeometry(TwipsRect(kButtonBox));
   // Enter presses the button only while it has the focus, as any focused
   // button; it is not the window's default button.
   button_->setDefault(false);

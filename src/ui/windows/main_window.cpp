@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -10,7 +9,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <array>
-#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "calc/calc_error.h"
 #include "ui/controls/accessible_controls.h"
@@ -44,8 +44,6 @@ enum class Kind {
   Option,      // one button of an option pair
 };
 
-enum class Face { PGothic12, System, SystemBold };
-
 const QColor kDefault;  // the toolkit's colour for that kind of control
 
 using calc::RowOf;
@@ -62,98 +60,104 @@ struct Name {
   bool isValue = false;
 };
 
+// clang-format off
+// ---- layout table -------------------------------------------------------
+// Every position is in twips, relative to the frame (or the client area);
+// TwipsRect turns them into pixels when the control is built.
+
+// The controls outside the line frames, by their place in kControls.
+enum Control {
+  kFrame5, kFileSize, kUnitByte, kUnitKb,
+  kFrame2, kPresentTime, kOtherTime, kTimeH, kHourColon, kTimeM, kDefTimeJi, kTypedColon, kDefTimeFun,
+  kControlCount
+};
+
+// A control on the client area itself, outside every frame.
+constexpr std::nullopt_t kOnClient = std::nullopt;
+
 struct ControlRow {
   Name name;
   Kind kind;
-  const char* parent;            // a frame's name, or nullptr for the client area
-  int left, top, width, height;  // twips
-  const char* caption;           // nullptr for a stored value's field or label: its design text
+  std::optional<Control> frame;  // the frame it stands in
+  TwipsBox box;
+  const char* caption;  // nullptr for a stored value's field or label: its design text
   Face face;
   QColor background;
   QColor text;
   int maxLength;  // fields only
   // For a screen reader: the control whose caption names this control's row
   // (a value's heading), and the unit of a value shown without one.
-  const char* namedBy = nullptr;
+  std::optional<Control> namedBy = std::nullopt;
   const char* unit = nullptr;
 };
 
-// The two line frames, low-speed first; both hold the same controls.
+// The two line frames, low-speed first, by their place in kLineFrames; both
+// hold the same controls.
+enum LineFrameId { kTeisokuFrame, kKousokuFrame, kLineFrameCount };
+
 struct LineFrame {
   const char* name;
-  int left;  // twips; both frames stand at top 45 and measure 2265 × 1815
+  int left;  // both frames stand at top 45 and measure 2265 × 1815
   const char* caption;
-  bool teisoku;
 };
 
-const std::array kLineFrames = {
-    LineFrame{"Frame6", 30, "低速回線", true},
-    LineFrame{"Frame1", 2340, "高速回線", false},
+const std::array<LineFrame, kLineFrameCount> kLineFrames{{
+    {"Frame6",   30, "低速回線"},
+    {"Frame1", 2340, "高速回線"},
+}};
+
+// The controls of a line frame, by their place in kLineFrameRows.
+enum LineControl {
+  kJikanLabel, kJikan, kMoneyLabel, kMoney, kPhoneLabel, kPhoneFirst, kPhoneSecond,
+  kLineControlCount
 };
 
 // One row per control of a line frame, with its name in the low-speed frame
-// and in the high-speed frame; positions are relative to the frame.
+// and in the high-speed frame.
 struct LineFrameRow {
-  Name teisoku;
-  Name kousoku;
+  std::array<Name, kLineFrameCount> names;
   Kind kind;
-  int left, top, width, height;  // twips
+  TwipsBox box;
   const char* caption;
   Face face;
   QColor background;
-  const char* namedBy = nullptr;  // the low-speed label whose caption names this control
+  std::optional<LineControl> namedBy = std::nullopt;  // the label whose caption names this control
 };
 
-const std::array kLineFrameRows = {
-    LineFrameRow{"Label10", "Label15", Kind::AutoLabel, 90, 270, 1710, 240, "アクセス時間(分)",
-                 Face::PGothic12, kCyan},
-    LineFrameRow{"JikanTei", "JikanKou", Kind::Result, 900, 540, 1275, 330, "0", Face::System,
-                 kLightYellow, "Label10"},
-    LineFrameRow{"Label11", "Label14", Kind::AutoLabel, 90, 900, 1665, 240, "トータル料金(円)",
-                 Face::PGothic12, kCyan},
-    LineFrameRow{"MoneyTei", "MoneyKou", Kind::Result, 900, 1170, 1275, 330, "0", Face::System,
-                 kLightYellow, "Label11"},
-    LineFrameRow{"Label4", "Label5", Kind::Label, 45, 1530, 510, 240, "電話", Face::PGothic12,
-                 kCyan},
-    LineFrameRow{ValueId::TeisokuTelOption0, ValueId::KousokuTelOption0, Kind::Option, 540, 1530,
-                 825, 240, "第一", Face::PGothic12, kCyan, "Label4"},
-    LineFrameRow{ValueId::TeisokuTelOption1, ValueId::KousokuTelOption1, Kind::Option, 1350, 1530,
-                 825, 240, "第二", Face::PGothic12, kCyan, "Label4"},
-};
+const std::array<LineFrameRow, kLineControlCount> kLineFrameRows{{
+    {{"Label10", "Label15"},   Kind::AutoLabel, {  90,  270, 1710, 240}, "アクセス時間(分)", Face::PGothic12, kCyan},
+    {{"JikanTei", "JikanKou"}, Kind::Result,    { 900,  540, 1275, 330}, "0",                Face::System,    kLightYellow, kJikanLabel},
+    {{"Label11", "Label14"},   Kind::AutoLabel, {  90,  900, 1665, 240}, "トータル料金(円)", Face::PGothic12, kCyan},
+    {{"MoneyTei", "MoneyKou"}, Kind::Result,    { 900, 1170, 1275, 330}, "0",                Face::System,    kLightYellow, kMoneyLabel},
+    {{"Label4", "Label5"},     Kind::Label,     {  45, 1530,  510, 240}, "電話",             Face::PGothic12, kCyan},
+    {{ValueId::TeisokuTelOption0, ValueId::KousokuTelOption0},
+                               Kind::Option,    { 540, 1530,  825, 240}, "第一",             Face::PGothic12, kCyan,        kPhoneLabel},
+    {{ValueId::TeisokuTelOption1, ValueId::KousokuTelOption1},
+                               Kind::Option,    {1350, 1530,  825, 240}, "第二",             Face::PGothic12, kCyan,        kPhoneLabel},
+}};
 
 // The rest of the client area, after the line frames, in creation order,
 // which is also the drawing order: the unit buttons come after Frame5 so that
 // they lie in front of its lower part.
-const std::array kControls = {
+const std::array<ControlRow, kControlCount> kControls{{
     // The file size; its unit buttons belong to the window.
-    ControlRow{"Frame5", Kind::Frame, nullptr, 30, 1890, 2265, 1065, "転送ﾌｧｲﾙ容量", Face::System,
-               kGreen, kDefault, 0},
-    ControlRow{ValueId::FileSize, Kind::Field, "Frame5", 900, 270, 1230, 420, nullptr,
-               Face::SystemBold, kWhite, kDefault, 8},
-    ControlRow{ValueId::UnitOption1, Kind::Option, nullptr, 585, 2610, 870, 285, "Byte",
-               Face::System, kGreen, kBlue, 0},
-    ControlRow{ValueId::UnitOption0, Kind::Option, nullptr, 1530, 2610, 690, 285, "KB",
-               Face::System, kGreen, kBlue, 0},
+    {"Frame5",               Kind::Frame,      kOnClient, {  30, 1890, 2265, 1065}, "転送ﾌｧｲﾙ容量", Face::System,     kGreen,       kDefault, 0},
+    {ValueId::FileSize,      Kind::Field,      kFrame5,   { 900,  270, 1230,  420}, nullptr,        Face::SystemBold, kWhite,       kDefault, 8},
+    {ValueId::UnitOption1,   Kind::Option,     kOnClient, { 585, 2610,  870,  285}, "Byte",         Face::System,     kGreen,       kBlue,    0},
+    {ValueId::UnitOption0,   Kind::Option,     kOnClient, {1530, 2610,  690,  285}, "KB",           Face::System,     kGreen,       kBlue,    0},
     // The time of the access.
-    ControlRow{"Frame2", Kind::Frame, nullptr, 2340, 1890, 2265, 1065, "ｱｸｾｽ予定時刻", Face::System,
-               kLightGrey, kDefault, 0},
-    ControlRow{ValueId::JikokuOption0, Kind::Option, "Frame2", 45, 315, 1050, 285, "現  在",
-               Face::System, kLightGrey, kDefault, 0},
-    ControlRow{ValueId::JikokuOption1, Kind::Option, "Frame2", 45, 675, 1050, 285, "別時刻",
-               Face::System, kLightGrey, kDefault, 0},
-    ControlRow{ValueId::TimeH, Kind::ValueLabel, "Frame2", 1305, 225, 375, 375, nullptr,
-               Face::System, kLightYellow, kDefault, 0, "JikokuOption(0)", "時"},
-    ControlRow{"Label3", Kind::AutoLabel, "Frame2", 1710, 270, 105, 285, ":", Face::System,
-               kLightGrey, kBlack, 0},
-    ControlRow{ValueId::TimeM, Kind::ValueLabel, "Frame2", 1800, 225, 375, 375, nullptr,
-               Face::System, kLightYellow, kDefault, 0, "JikokuOption(0)", "分"},
-    ControlRow{ValueId::DefTimeJi, Kind::Field, "Frame2", 1305, 600, 375, 405, nullptr,
-               Face::SystemBold, kWhite, kDefault, 2, nullptr, "時"},
-    ControlRow{"Label2", Kind::AutoLabel, "Frame2", 1710, 675, 105, 285, ":", Face::System,
-               kLightGrey, kDefault, 0},
-    ControlRow{ValueId::DefTimeFun, Kind::Field, "Frame2", 1800, 600, 375, 405, nullptr,
-               Face::SystemBold, kWhite, kDefault, 2, nullptr, "分"},
-};
+    {"Frame2",               Kind::Frame,      kOnClient, {2340, 1890, 2265, 1065}, "ｱｸｾｽ予定時刻", Face::System,     kLightGrey,   kDefault, 0},
+    {ValueId::JikokuOption0, Kind::Option,     kFrame2,   {  45,  315, 1050,  285}, "現  在",       Face::System,     kLightGrey,   kDefault, 0},
+    {ValueId::JikokuOption1, Kind::Option,     kFrame2,   {  45,  675, 1050,  285}, "別時刻",       Face::System,     kLightGrey,   kDefault, 0},
+    {ValueId::TimeH,         Kind::ValueLabel, kFrame2,   {1305,  225,  375,  375}, nullptr,        Face::System,     kLightYellow, kDefault, 0, kPresentTime, "時"},
+    {"Label3",               Kind::AutoLabel,  kFrame2,   {1710,  270,  105,  285}, ":",            Face::System,     kLightGrey,   kBlack,   0},
+    {ValueId::TimeM,         Kind::ValueLabel, kFrame2,   {1800,  225,  375,  375}, nullptr,        Face::System,     kLightYellow, kDefault, 0, kPresentTime, "分"},
+    {ValueId::DefTimeJi,     Kind::Field,      kFrame2,   {1305,  600,  375,  405}, nullptr,        Face::SystemBold, kWhite,       kDefault, 2, std::nullopt, "時"},
+    {"Label2",               Kind::AutoLabel,  kFrame2,   {1710,  675,  105,  285}, ":",            Face::System,     kLightGrey,   kDefault, 0},
+    {ValueId::DefTimeFun,    Kind::Field,      kFrame2,   {1800,  600,  375,  405}, nullptr,        Face::SystemBold, kWhite,       kDefault, 2, std::nullopt, "分"},
+}};
+
+// clang-format on
 
 // The focusable controls in the order Tab moves through them; each carries
 // the main window's help context.
@@ -168,34 +172,19 @@ constexpr int kClientWidth = 4620;  // twips, below the menu bar
 constexpr int kClientHeight = 2985;
 
 // Results in the order the calculation writes them.
-const std::array<const char*, calc::kResultCount> kResultLabels = {"JikanTei", "JikanKou",
-                                                                   "MoneyTei", "MoneyKou"};
-
-QFont FontOf(Face face) {
-  switch (face) {
-    case Face::PGothic12:
-      return PGothicFont(12);
-    case Face::System:
-      return SystemFont(false);
-    case Face::SystemBold:
-      return SystemFont(true);
-  }
-  return SystemFont(false);
-}
+constexpr std::array<std::pair<LineFrameId, LineControl>, calc::kResultCount> kResultPlaces = {{
+    {kTeisokuFrame, kJikan},
+    {kKousokuFrame, kJikan},
+    {kTeisokuFrame, kMoney},
+    {kKousokuFrame, kMoney},
+}};
 
 // A control's own colours over the window's design palette; a default text
 // colour is the palette's.
 void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
             const QColor& text) {
-  if (text.isValid()) {
-    SetColours(
-        widget,
-        {{backgroundRole, background}, {QPalette::WindowText, text}, {QPalette::Text, text}});
-  } else {
-    SetColours(widget, {{backgroundRole, background}});
-  }
-  widget->setBackgroundRole(backgroundRole);
-  widget->setAutoFillBackground(true);
+  if (text.isValid()) SetColours(widget, {{QPalette::WindowText, text}, {QPalette::Text, text}});
+  FillWith(widget, background, backgroundRole);
 }
 
 // What Create made, by its type.
@@ -258,7 +247,7 @@ Made Create(const ControlRow& row, QWidget* parent) {
   QWidget* widget = made.widget;
   widget->setObjectName(name);
   if (row.kind != Kind::Frame && row.kind != Kind::Field) widget->setFont(FontOf(row.face));
-  widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+  widget->setGeometry(TwipsRect(row.box));
   Colour(widget, row.kind == Kind::Field ? QPalette::Base : QPalette::Window, row.background,
          row.text);
   if (row.kind == Kind::AutoLabel) widget->adjustSize();
@@ -269,17 +258,6 @@ Made Create(const ControlRow& row, QWidget* parent) {
 // the order a reader of the window meets them (frame, row, the control's own
 // caption, unit). A value label names its value; plain labels are read as
 // their captions.
-const char* CaptionOf(const char* name) {
-  if (!name) return nullptr;
-  for (const ControlRow& row : kControls) {
-    if (std::strcmp(row.name.text, name) == 0) return row.caption;
-  }
-  for (const LineFrameRow& row : kLineFrameRows) {
-    if (std::strcmp(row.teisoku.text, name) == 0) return row.caption;
-  }
-  return nullptr;
-}
-
 void NameForScreenReader(QWidget* widget, Kind kind, const char* frame, const char* row,
                          const char* caption, const char* unit) {
   QStringList captions;
@@ -305,18 +283,31 @@ void NameForScreenReader(QWidget* widget, Kind kind, const char* frame, const ch
   }
 }
 
-void NameForScreenReaders(const QHash<QString, QWidget*>& made) {
-  auto find = [&made](const char* name) { return made.value(QString::fromUtf8(name)); };
-  for (const LineFrame& frame : kLineFrames) {
-    NameForScreenReader(find(frame.name), Kind::Frame, nullptr, nullptr, frame.caption, nullptr);
-    for (const LineFrameRow& row : kLineFrameRows) {
-      NameForScreenReader(find((frame.teisoku ? row.teisoku : row.kousoku).text), row.kind,
-                          frame.caption, CaptionOf(row.namedBy), row.caption, nullptr);
+// The controls as made, by their places in the tables.
+struct MadeControls {
+  std::array<QWidget*, kLineFrameCount> lineFrames{};
+  std::array<std::array<QWidget*, kLineControlCount>, kLineFrameCount> inLineFrames{};
+  std::array<QWidget*, kControlCount> controls{};
+};
+
+void NameForScreenReaders(const MadeControls& made) {
+  auto lineCaption = [](std::optional<LineControl> at) {
+    return at ? kLineFrameRows[*at].caption : nullptr;
+  };
+  auto caption = [](std::optional<Control> at) { return at ? kControls[*at].caption : nullptr; };
+  for (std::size_t f = 0; f < kLineFrames.size(); ++f) {
+    const LineFrame& frame = kLineFrames[f];
+    NameForScreenReader(made.lineFrames[f], Kind::Frame, nullptr, nullptr, frame.caption, nullptr);
+    for (std::size_t i = 0; i < kLineFrameRows.size(); ++i) {
+      const LineFrameRow& row = kLineFrameRows[i];
+      NameForScreenReader(made.inLineFrames[f][i], row.kind, frame.caption,
+                          lineCaption(row.namedBy), row.caption, nullptr);
     }
   }
-  for (const ControlRow& row : kControls) {
-    NameForScreenReader(find(row.name.text), row.kind, CaptionOf(row.parent),
-                        CaptionOf(row.namedBy), row.caption, row.unit);
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlRow& row = kControls[i];
+    NameForScreenReader(made.controls[i], row.kind, caption(row.frame), caption(row.namedBy),
+                        row.caption, row.unit);
   }
 }
 
@@ -352,32 +343,48 @@ void MainWindow::build() {
 
   auto* style = new WindowStyle;
   style->setParent(this);
-  QHash<QString, QWidget*> made;  // every control by its name, while the window is built
-  auto add = [&](const ControlRow& row) {
-    QWidget* parent = row.parent ? made.value(QString::fromUtf8(row.parent)) : client;
+  MadeControls made;
+  auto add = [&](const ControlRow& row, QWidget* parent) {
     const Made control = Create(row, parent);
-    made.insert(control.widget->objectName(), control.widget);
     if (row.kind == Kind::Option || row.kind == Kind::Frame) control.widget->setStyle(style);
-    if (!row.name.isValue) return;
-    const std::size_t at = calc::IndexOf(row.name.id);
-    fields_[at] = control.field;
-    options_[at] = control.option;
-    clockLabels_[at] = control.label;
+    if (row.name.isValue) {
+      const std::size_t at = calc::IndexOf(row.name.id);
+      fields_[at] = control.field;
+      options_[at] = control.option;
+      clockLabels_[at] = control.label;
+    }
+    return control.widget;
   };
-  for (const LineFrame& frame : kLineFrames) {
-    add({frame.name, Kind::Frame, nullptr, frame.left, 45, 2265, 1815, frame.caption,
-         Face::PGothic12, kCyan, kDefault, 0});
-    for (const LineFrameRow& row : kLineFrameRows) {
-      add({frame.teisoku ? row.teisoku : row.kousoku, row.kind, frame.name, row.left, row.top,
-           row.width, row.height, row.caption, row.face, row.background, kDefault, 0});
+  for (std::size_t f = 0; f < kLineFrames.size(); ++f) {
+    const LineFrame& frame = kLineFrames[f];
+    QWidget* box = add({frame.name,
+                        Kind::Frame,
+                        kOnClient,
+                        {frame.left, 45, 2265, 1815},
+                        frame.caption,
+                        Face::PGothic12,
+                        kCyan,
+                        kDefault,
+                        0},
+                       client);
+    made.lineFrames[f] = box;
+    for (std::size_t i = 0; i < kLineFrameRows.size(); ++i) {
+      const LineFrameRow& row = kLineFrameRows[i];
+      made.inLineFrames[f][i] = add({row.names[f], row.kind, kOnClient, row.box, row.caption,
+                                     row.face, row.background, kDefault, 0},
+                                    box);
     }
   }
-  for (const ControlRow& row : kControls) add(row);
-  NameForScreenReaders(made);
-  for (std::size_t i = 0; i < kResultLabels.size(); ++i) {
-    results_[i] = static_cast<ResultLabel*>(made.value(QString::fromUtf8(kResultLabels[i])));
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlRow& row = kControls[i];
+    made.controls[i] = add(row, row.frame ? made.controls[*row.frame] : client);
   }
-  kousokuPhoneLabel_ = static_cast<QLabel*>(made.value(QStringLiteral("Label5")));
+  NameForScreenReaders(made);
+  for (std::size_t i = 0; i < kResultPlaces.size(); ++i) {
+    const auto [frame, control] = kResultPlaces[i];
+    results_[i] = static_cast<ResultLabel*>(made.inLineFrames[frame][control]);
+  }
+  kousokuPhoneLabel_ = static_cast<QLabel*>(made.inLineFrames[kKousokuFrame][kPhoneLabel]);
 
   for (const calc::StoredValue& value : calc::kStoredValues) {
     if (value.kind != calc::ValueKind::Option || !value.chosen) continue;
@@ -389,7 +396,8 @@ void MainWindow::build() {
 
   QWidget* previous = nullptr;
   for (const ValueId id : kTabOrder) {
-    QWidget* widget = made.value(QString::fromUtf8(RowOf(id).key.data()));
+    const std::size_t at = calc::IndexOf(id);
+    QWidget* widget = fields_[at] ? static_cast<QWidget*>(fields_[at]) : options_[at];
     widget->setProperty(kHelpContextProperty, kHelpMainWindow);
     if (previous) setTabOrder(previous, widget);
     previous = widget;

@@ -30,11 +30,6 @@ using calc::ValueId;
 // Every position is in twips, relative to the frame (or the window for the
 // buttons); TwipsRect turns them into pixels when the control is built.
 
-struct Box {
-  int left, top, width, height;
-};
-
-enum class Face { Window, Bold, PGothic9 };
 enum class Ink { WindowText, Blue };
 enum class Sizing { Fixed, Auto, Wrap };  // Wrap: breaks at the blanks
 
@@ -43,7 +38,7 @@ enum Frame { kFrame5, kFrame1, kFrame6, kFrame7, kFrameCount };
 struct FrameRow {
   const char* name;
   const char* caption;
-  Box box;
+  TwipsBox box;
   bool grey;  // grey 128,128,128; otherwise the toolkit's default background
 };
 
@@ -63,7 +58,7 @@ struct Captions {
 struct FieldRow {
   ValueId id;  // the key is the objectName, the design text the field's first text
   Frame frame;
-  Box box;
+  TwipsBox box;
   int maxLength;  // also the length selected when the field gains the focus
   Face face;
   bool inputMethod;
@@ -73,40 +68,40 @@ struct FieldRow {
 // In tab order, places 0 to 28. The captions are places in kHostLabels (both
 // host frames), kPhoneLabels (電話料金設定) or kCommonLabels (ホスト設定(共通)).
 constexpr std::array<FieldRow, SetteiWindow::kFieldCount> kFields{{
-    {ValueId::TeisokuHirumaRyoukin,    kFrame5, {1632,  288,  670,  408}, 3, Face::Window, false, {0, 1}},
-    {ValueId::TeisokuYakanRyoukin,     kFrame5, {3888,  288,  670,  408}, 3, Face::Window, false, {2, 3}},
-    {ValueId::HostKijyunByou_Tei,      kFrame5, {6144,  288,  670,  408}, 3, Face::Window, true, {4}},
-    {ValueId::TeisokuOverHead,         kFrame5, {1632,  816,  670,  408}, 3, Face::Bold,   false, {5, 6}},
-    {ValueId::TeisokuTensouSokudo,     kFrame5, {3888,  816,  670,  408}, 4, Face::Bold,   false, {7}},
-    {ValueId::KousokuHirumaRyoukin,    kFrame1, {1632,  288,  670,  408}, 3, Face::Window, false, {0, 1}},
-    {ValueId::KousokuYakanRyoukin,     kFrame1, {3888,  288,  670,  408}, 3, Face::Window, false, {2, 3}},
-    {ValueId::HostKijyunByou_Kou,      kFrame1, {6144,  252,  670,  408}, 3, Face::Window, true, {4}},
-    {ValueId::KousokuOverHead,         kFrame1, {1632,  816,  670,  408}, 3, Face::Bold,   false, {5, 6}},
-    {ValueId::KousokuTensouSokudo,     kFrame1, {3888,  816,  670,  408}, 4, Face::Bold,   false, {7}},
-    {ValueId::DenwaHirumaDai1,         kFrame6, { 540,  540,  555,  405}, 3, Face::Bold,   false, {2, 0, 5}},
-    {ValueId::DenwaHirumaDai2,         kFrame6, {1125,  540,  555,  405}, 3, Face::Bold,   false, {2, 1, 5}},
-    {ValueId::DenwaKijyunRyoukin,      kFrame6, {3915,  540,  510,  405}, 4, Face::Window, false, {8}},
-    {ValueId::DenwaYakanDai1,          kFrame6, { 540, 1035,  555,  420}, 3, Face::Bold,   false, {3, 0, 6}},
-    {ValueId::DenwaYakanDai2,          kFrame6, {1125, 1035,  555,  420}, 3, Face::Bold,   false, {3, 1, 6}},
-    {ValueId::DenwaYakanKaishiJi,      kFrame6, {1980, 1035,  375,  420}, 2, Face::Window, false, {3, 9}},
-    {ValueId::DenwaYakanKaishiFun,     kFrame6, {2610, 1035,  375,  420}, 2, Face::Window, false, {3, 10}},
-    {ValueId::DenwaYakanSyuuryouJi,    kFrame6, {3465, 1035,  375,  420}, 2, Face::Window, false, {3, 11, 12}},
-    {ValueId::DenwaYakanSyuuryouFun,   kFrame6, {4050, 1035,  375,  420}, 2, Face::Window, false, {3, 11, 13}},
-    {ValueId::DenwaShinyaDai1,         kFrame6, { 540, 1530,  555,  405}, 3, Face::Bold,   false, {4, 0, 7}},
-    {ValueId::DenwaShinyaDai2,         kFrame6, {1125, 1530,  555,  405}, 3, Face::Bold,   false, {4, 1, 7}},
-    {ValueId::DenwaShinyaKaishiJi,     kFrame6, {1980, 1530,  375,  405}, 2, Face::Window, false, {4, 14}},
-    {ValueId::DenwaShinyaKaishiFun,    kFrame6, {2604, 1536,  375,  405}, 2, Face::Window, false, {4, 15}},
-    {ValueId::DenwaShinyaSyuuryouJi,   kFrame6, {3465, 1530,  375,  405}, 2, Face::Window, false, {4, 16, 17}},
-    {ValueId::DenwaShinyaSyuuryouFun,  kFrame6, {4050, 1530,  375,  405}, 2, Face::Window, false, {4, 16, 18}},
-    {ValueId::HostYakanKaishiJi,       kFrame7, { 390,  585,  372,  408}, 2, Face::Window, false, {0, 1}},
-    {ValueId::HostYakanKaishiFun,      kFrame7, {1020,  564,  372,  408}, 2, Face::Window, false, {0, 2}},
-    {ValueId::HostYakanSyuuryouJi,     kFrame7, { 756, 1008,  372,  408}, 2, Face::Window, false, {0, 3, 4}},
-    {ValueId::HostYakanSyuuryouFun,    kFrame7, {1380, 1008,  372,  408}, 2, Face::Window, false, {0, 3, 5}},
+    {ValueId::TeisokuHirumaRyoukin,    kFrame5, {1632,  288,  670,  408}, 3, Face::System,     false, {0, 1}},
+    {ValueId::TeisokuYakanRyoukin,     kFrame5, {3888,  288,  670,  408}, 3, Face::System,     false, {2, 3}},
+    {ValueId::HostKijyunByou_Tei,      kFrame5, {6144,  288,  670,  408}, 3, Face::System,     true, {4}},
+    {ValueId::TeisokuOverHead,         kFrame5, {1632,  816,  670,  408}, 3, Face::SystemBold, false, {5, 6}},
+    {ValueId::TeisokuTensouSokudo,     kFrame5, {3888,  816,  670,  408}, 4, Face::SystemBold, false, {7}},
+    {ValueId::KousokuHirumaRyoukin,    kFrame1, {1632,  288,  670,  408}, 3, Face::System,     false, {0, 1}},
+    {ValueId::KousokuYakanRyoukin,     kFrame1, {3888,  288,  670,  408}, 3, Face::System,     false, {2, 3}},
+    {ValueId::HostKijyunByou_Kou,      kFrame1, {6144,  252,  670,  408}, 3, Face::System,     true, {4}},
+    {ValueId::KousokuOverHead,         kFrame1, {1632,  816,  670,  408}, 3, Face::SystemBold, false, {5, 6}},
+    {ValueId::KousokuTensouSokudo,     kFrame1, {3888,  816,  670,  408}, 4, Face::SystemBold, false, {7}},
+    {ValueId::DenwaHirumaDai1,         kFrame6, { 540,  540,  555,  405}, 3, Face::SystemBold, false, {2, 0, 5}},
+    {ValueId::DenwaHirumaDai2,         kFrame6, {1125,  540,  555,  405}, 3, Face::SystemBold, false, {2, 1, 5}},
+    {ValueId::DenwaKijyunRyoukin,      kFrame6, {3915,  540,  510,  405}, 4, Face::System,     false, {8}},
+    {ValueId::DenwaYakanDai1,          kFrame6, { 540, 1035,  555,  420}, 3, Face::SystemBold, false, {3, 0, 6}},
+    {ValueId::DenwaYakanDai2,          kFrame6, {1125, 1035,  555,  420}, 3, Face::SystemBold, false, {3, 1, 6}},
+    {ValueId::DenwaYakanKaishiJi,      kFrame6, {1980, 1035,  375,  420}, 2, Face::System,     false, {3, 9}},
+    {ValueId::DenwaYakanKaishiFun,     kFrame6, {2610, 1035,  375,  420}, 2, Face::System,     false, {3, 10}},
+    {ValueId::DenwaYakanSyuuryouJi,    kFrame6, {3465, 1035,  375,  420}, 2, Face::System,     false, {3, 11, 12}},
+    {ValueId::DenwaYakanSyuuryouFun,   kFrame6, {4050, 1035,  375,  420}, 2, Face::System,     false, {3, 11, 13}},
+    {ValueId::DenwaShinyaDai1,         kFrame6, { 540, 1530,  555,  405}, 3, Face::SystemBold, false, {4, 0, 7}},
+    {ValueId::DenwaShinyaDai2,         kFrame6, {1125, 1530,  555,  405}, 3, Face::SystemBold, false, {4, 1, 7}},
+    {ValueId::DenwaShinyaKaishiJi,     kFrame6, {1980, 1530,  375,  405}, 2, Face::System,     false, {4, 14}},
+    {ValueId::DenwaShinyaKaishiFun,    kFrame6, {2604, 1536,  375,  405}, 2, Face::System,     false, {4, 15}},
+    {ValueId::DenwaShinyaSyuuryouJi,   kFrame6, {3465, 1530,  375,  405}, 2, Face::System,     false, {4, 16, 17}},
+    {ValueId::DenwaShinyaSyuuryouFun,  kFrame6, {4050, 1530,  375,  405}, 2, Face::System,     false, {4, 16, 18}},
+    {ValueId::HostYakanKaishiJi,       kFrame7, { 390,  585,  372,  408}, 2, Face::System,     false, {0, 1}},
+    {ValueId::HostYakanKaishiFun,      kFrame7, {1020,  564,  372,  408}, 2, Face::System,     false, {0, 2}},
+    {ValueId::HostYakanSyuuryouJi,     kFrame7, { 756, 1008,  372,  408}, 2, Face::System,     false, {0, 3, 4}},
+    {ValueId::HostYakanSyuuryouFun,    kFrame7, {1380, 1008,  372,  408}, 2, Face::System,     false, {0, 3, 5}},
 }};
 
 struct LabelRow {
   const char* caption;
-  Box box;
+  TwipsBox box;
   Face face = Face::PGothic9;
   Ink ink = Ink::WindowText;
   Qt::Alignment align = Qt::AlignLeft;
@@ -121,7 +116,7 @@ struct HostLabelRow {
 };
 
 // A label in the frames' usual face, ＭＳ Ｐゴシック 9, left-aligned.
-constexpr LabelRow PGothic9(const char* caption, Box box, Ink ink = Ink::WindowText,
+constexpr LabelRow PGothic9(const char* caption, TwipsBox box, Ink ink = Ink::WindowText,
                         Sizing sizing = Sizing::Fixed) {
   return {caption, box, Face::PGothic9, ink, Qt::AlignLeft, sizing};
 }
@@ -132,7 +127,7 @@ constexpr std::array<HostLabelRow, 8> kHostLabels{{
     {PGothic9("夜         間", {2400, 288, 1464, 252}), PGothic9("夜         間", {2400, 288, 1464, 252})},
     {PGothic9("基本料金(円)", {2400, 528, 1464, 252}), PGothic9("基本料金(円)", {2400, 528, 1464, 252})},
     {{"基準時間(秒)", {4644, 288, 1464, 408}, Face::PGothic9},
-     {"基準時間(秒)", {4644, 252, 1464, 408}, Face::Window}},
+     {"基準時間(秒)", {4644, 252, 1464, 408}, Face::System}},
     {PGothic9("オーバー", {144, 768, 1464, 252}, Ink::Blue),
      PGothic9("オーバー", {135, 765, 1470, 255}, Ink::Blue)},
     {PGothic9("  ヘッド (秒)", {144, 1008, 1464, 300}, Ink::Blue),
@@ -168,7 +163,7 @@ constexpr std::array<LabelRow, 19> kPhoneLabels{{
 }};
 
 // Plain single-line boxes around the rows of 電話料金設定.
-constexpr std::array<Box, 4> kPhoneRectangles{{
+constexpr std::array<TwipsBox, 4> kPhoneRectangles{{
     {45, 495, 1950, 510},   // row 1, class columns
     {1980, 495, 2760, 510}, // row 1, unit charge
     {45, 990, 4695, 510},   // row 2
@@ -188,7 +183,7 @@ constexpr std::array<LabelRow, 6> kCommonLabels{{
 struct ButtonRow {
   const char* name;
   const char* caption;
-  Box box;  // on the window itself
+  TwipsBox box;  // on the window itself
 };
 
 // In tab order, places 29 to 31.
@@ -210,31 +205,6 @@ constexpr Qt::WindowFlags kWindowFlags =
 
 // ---- building helpers -----------------------------------------------------
 
-QRect Pixels(const Box& box) {
-  return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
-QFont FontOf(Face face) {
-  switch (face) {
-    case Face::Bold:
-      return SystemFont(true);
-    case Face::PGothic9:
-      return PGothicFont(9);
-    case Face::Window:
-      break;
-  }
-  return SystemFont();
-}
-
-void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  SetColours(widget, {{role, colour}});
-}
-
-void FillWith(QWidget* widget, const QColor& colour) {
-  SetRoleColour(widget, QPalette::Window, colour);
-  widget->setAutoFillBackground(true);
-}
-
 // The boxes were measured for the original faces; a substitute face that
 // runs wider gets a smaller size rather than losing the end of its caption.
 void ShrinkToFit(QLabel* label) {
@@ -253,9 +223,9 @@ QLabel* MakeLabel(const LabelRow& row, QWidget* parent, std::vector<SizedLabel>&
   label->setFont(FontOf(row.face));
   label->setAlignment(row.align | Qt::AlignTop);
   FillWith(label, kGrey);
-  if (row.ink == Ink::Blue) SetRoleColour(label, QPalette::WindowText, kBlue);
+  if (row.ink == Ink::Blue) SetColours(label, {{QPalette::WindowText, kBlue}});
   label->setWordWrap(row.sizing == Sizing::Wrap);
-  label->setGeometry(Pixels(row.box));
+  label->setGeometry(TwipsRect(row.box));
   if (row.sizing != Sizing::Wrap) toSize.push_back({label, row.sizing == Sizing::Auto});
   return label;
 }
@@ -362,7 +332,7 @@ void SetteiWindow::build() {
     frame->setObjectName(QString::fromUtf8(row.name));
     frame->setFont(PGothicFont(9));
     frame->setTitle(QString::fromUtf8(row.caption));
-    frame->setGeometry(Pixels(row.box));
+    frame->setGeometry(TwipsRect(row.box));
     FillWith(frame, row.grey ? kGrey : classic::kFace);
     frame->setStyle(frameStyle);
     frames[i] = frame;
@@ -376,11 +346,11 @@ void SetteiWindow::build() {
   }
   for (const LabelRow& row : kPhoneLabels) MakeLabel(row, frames[kFrame6], toSize_);
   for (const LabelRow& row : kCommonLabels) MakeLabel(row, frames[kFrame7], toSize_);
-  for (const Box& box : kPhoneRectangles) {
+  for (const TwipsBox& box : kPhoneRectangles) {
     auto* rectangle = new QFrame(frames[kFrame6]);
     rectangle->setFrameStyle(QFrame::Box | QFrame::Plain);
     rectangle->setLineWidth(1);
-    rectangle->setGeometry(Pixels(box));
+    rectangle->setGeometry(TwipsRect(box));
     rectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
@@ -397,8 +367,8 @@ void SetteiWindow::build() {
                                frames[row.frame]);
     edit->setFont(FontOf(row.face));  // before the text, which is laid out as it is set
     edit->setText(QString::fromUtf8(value.designText));
-    SetRoleColour(edit, QPalette::Base, QColor(Qt::white));
-    edit->setGeometry(Pixels(row.box));
+    SetColours(edit, {{QPalette::Base, QColor(Qt::white)}});
+    edit->setGeometry(TwipsRect(row.box));
     fields_[i] = edit;
     chain(edit);
   }
@@ -408,7 +378,7 @@ void SetteiWindow::build() {
     auto* button = new QPushButton(QString::fromUtf8(kButtons[i].caption), this);
     button->setObjectName(QString::fromUtf8(kButtons[i].name));
     button->setFont(SystemFont(true));
-    button->setGeometry(Pixels(kButtons[i].box));
+    button->setGeometry(TwipsRect(kButtons[i].box));
     // In a dialog every push button is auto-default: with the focus on it,
     // Enter presses it rather than the default button.
     button->setAutoDefault(true);

@@ -10,6 +10,8 @@
 namespace zopteran::ui {
 namespace {
 
+using zopteran::testing::PrintTo;
+
 struct ChoiceCase {
   const char* name;
   QStringList installed;
@@ -37,6 +39,32 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PrefixIsNoMatch", {"IPAPGothicX", "IPAGothic"}, "IPAGothic"},
         ChoiceCase{"NothingJapaneseLeavesTheDesignName", {"DejaVu Sans"}, "ＭＳ Ｐゴシック"},
         ChoiceCase{"EmptyDatabase", {}, "ＭＳ Ｐゴシック"}),
+    zopteran::testing::RowName());
+
+struct FaceCase {
+  const char* name;
+  Face face;
+  bool pGothic;  // otherwise the System face
+  double points;
+  QFont::Weight weight;
+};
+
+class FontOfTest : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FontOfTest, GivesTheTablesFaceAtItsSizeAndWeight) {
+  const FaceCase& c = GetParam();
+  const QFont font = FontOf(c.face);
+  EXPECT_EQ(font.family(), (c.pGothic ? PGothicFont(9) : SystemFont()).family());
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
+  EXPECT_EQ(font.weight(), c.weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FontOfTest,
+    ::testing::Values(FaceCase{"System", Face::System, false, 13.5, QFont::Normal},
+                      FaceCase{"SystemBold", Face::SystemBold, false, 13.5, QFont::Bold},
+                      FaceCase{"PGothic9", Face::PGothic9, true, 9, QFont::Normal},
+                      FaceCase{"PGothic12", Face::PGothic12, true, 12, QFont::Normal}),
     zopteran::testing::RowName());
 
 TEST(WindowFontsTest, AskForTheFacesTheyAreDrawnWith) {

@@ -40,7 +40,7 @@ TEST_P(AboutLabelTest, StandsWithItsTextAndFont) {
     EXPECT_FALSE(label->text().trimmed().isEmpty());
   }
   EXPECT_EQ(label->geometry(),
-            TwipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
+            TwipsRect({row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()}));
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
   EXPECT_FALSE(label->font().bold());
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
@@ -96,7 +96,7 @@ TEST_F(AboutWindowTest, AboutShowsTheIconTheRuleAndTheBackButton) {
   AboutWindow about;
   auto* image = about.findChild<QLabel*>(QStringLiteral("Image1"));
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->geometry(), TwipsRect(120, 120, 600, 600));
+  EXPECT_EQ(image->geometry(), TwipsRect({120, 120, 600, 600}));
   EXPECT_FALSE(image->pixmap().isNull());
   EXPECT_TRUE(image->hasScaledContents());
 
@@ -111,7 +111,7 @@ TEST_F(AboutWindowTest, AboutShowsTheIconTheRuleAndTheBackButton) {
   auto* back = about.findChild<QPushButton*>(QStringLiteral("Command1"));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->text(), QStringLiteral("戻る"));
-  EXPECT_EQ(back->geometry(), TwipsRect(4680, 2730, 735, 345));
+  EXPECT_EQ(back->geometry(), TwipsRect({4680, 2730, 735, 345}));
   EXPECT_FALSE(back->isDefault());
 }
 
