@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/day_view/day_readout.h"
+#include "ui/look/design_palette.h"
 
 namespace zopteran::ui {
 namespace {
@@ -39,35 +40,33 @@ constexpr std::array<LineKind, 2> kLines = {LineKind::Teisoku, LineKind::Kousoku
 constexpr std::array<DayWindow, 3> kWindows = {DayWindow::HostYakan, DayWindow::DenwaYakan,
                                                DayWindow::DenwaShinya};
 
-// Every role of every group set, so neither a dark desktop palette nor a
-// later change of the application's palette shows through.
-QPalette OwnPalette() {
-  QPalette palette;
-  for (int g = 0; g < QPalette::NColorGroups; ++g) {
-    const auto group = static_cast<QPalette::ColorGroup>(g);
-    const QColor text = group == QPalette::Disabled ? QColor(120, 120, 120) : kText;
-    palette.setColor(group, QPalette::Window, kBackground);
-    palette.setColor(group, QPalette::WindowText, text);
-    palette.setColor(group, QPalette::Base, kPlotBackground);
-    palette.setColor(group, QPalette::AlternateBase, kLaneBackground);
-    palette.setColor(group, QPalette::Text, text);
-    palette.setColor(group, QPalette::Button, kLaneBackground);
-    palette.setColor(group, QPalette::ButtonText, text);
-    palette.setColor(group, QPalette::BrightText, QColor(255, 255, 255));
-    palette.setColor(group, QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(group, QPalette::Midlight, QColor(240, 240, 236));
-    palette.setColor(group, QPalette::Mid, QColor(180, 180, 176));
-    palette.setColor(group, QPalette::Dark, kFrame);
-    palette.setColor(group, QPalette::Shadow, QColor(60, 60, 60));
-    palette.setColor(group, QPalette::Highlight, QColor(0, 90, 190));
-    palette.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
-    palette.setColor(group, QPalette::Link, QColor(0, 70, 170));
-    palette.setColor(group, QPalette::LinkVisited, QColor(90, 40, 150));
-    palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
-    palette.setColor(group, QPalette::ToolTipText, kText);
-    palette.setColor(group, QPalette::PlaceholderText, QColor(120, 120, 120));
-  }
-  return palette;
+// The chart's own colours for every role, whatever the desktop's palette.
+PaletteScheme ChartScheme() {
+  const QColor grey(120, 120, 120);
+  const QColor white(255, 255, 255);
+  return {
+      .window = kBackground,
+      .windowText = kText,
+      .base = kPlotBackground,
+      .alternateBase = kLaneBackground,
+      .text = kText,
+      .brightText = white,
+      .button = kLaneBackground,
+      .buttonText = kText,
+      .light = white,
+      .midlight = QColor(240, 240, 236),
+      .mid = QColor(180, 180, 176),
+      .dark = kFrame,
+      .shadow = QColor(60, 60, 60),
+      .highlight = QColor(0, 90, 190),
+      .highlightedText = white,
+      .toolTipBase = QColor(255, 255, 220),
+      .toolTipText = kText,
+      .placeholderText = grey,
+      .link = QColor(0, 70, 170),
+      .linkVisited = QColor(90, 40, 150),
+      .disabledText = grey,
+  };
 }
 
 // A tick step of 1, 2 or 5 times a power of ten, for about four steps.
@@ -109,13 +108,17 @@ struct DayChart::Layout {
   QRectF legend;
   std::array<QRectF, 3> lanes;  // in the order of kWindows
   QRectF plot;
+  YenAxis axis;
   int hourLabelStep = 3;
 
   qreal x(double minute) const { return plot.left() + minute * plot.width() / kMinutesPerDay; }
+  qreal y(double yen) const {
+    return plot.bottom() - (yen - axis.low) / (axis.high - axis.low) * plot.height();
+  }
 };
 
 DayChart::DayChart(QWidget* parent) : QWidget(parent) {
-  setPalette(OwnPalette());
+  setPalette(FullPalette(ChartScheme()));
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(Words(kDayWords.title));
@@ -172,10 +175,6 @@ QColor DayChart::windowColour(DayWindow window) {
   return {};
 }
 
-QColor DayChart::backgroundColour() {
-  return kBackground;
-}
-
 DayChart::Layout DayChart::layout() const {
   const QFontMetrics fm(font());
   const int lineHeight = fm.height();
@@ -187,6 +186,7 @@ DayChart::Layout DayChart::layout() const {
   const int lastLabelHalf = fm.horizontalAdvance(HourText(24)) / 2 + 1;
 
   Layout l;
+  l.axis = scale_;
   const qreal left = kMargin + gutter;
   const qreal right = width() - kMargin - lastLabelHalf;
   l.legend = QRectF(left, kMargin, right - left, lineHeight);
@@ -221,13 +221,38 @@ QSize DayChart::minimumSizeHint() const {
   return {fm.height() * 30, fm.height() * 14};
 }
 
+bool DayChart::hasTotals() const {
+  return profile_ &&
+         (profile_->cheapest(LineKind::Teisoku) || profile_->cheapest(LineKind::Kousoku));
+}
+
 void DayChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Layout l = layout();
-  const QFontMetrics fm(font());
   painter.fillRect(rect(), kBackground);
   painter.fillRect(l.plot, kPlotBackground);
+  paintWindows(painter, l);
+  paintYenGrid(painter, l);
+  paintHours(painter, l);
+  painter.setPen(kFrame);
+  painter.drawRect(l.plot.adjusted(0.5, 0.5, -0.5, -0.5));
+  paintLines(painter, l);
+  // Smooth from here on: the marker, the cursor's dots and the legend's samples.
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintMarker(painter, l);
+  paintCursor(painter, l);
+  paintLegend(painter, l);
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kFrame, 1, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+  }
+}
 
+// The windows: a lane each, named in the gutter, and a light wash over the
+// plot so a step in the lines can be read against the window causing it.
+void DayChart::paintWindows(QPainter& painter, const Layout& l) const {
   auto spans = [&](const calc::MinuteRange& r, qreal top, qreal height, const QColor& colour) {
     auto fill = [&](int first, int last) {
       painter.fillRect(QRectF(l.x(first), top, l.x(last + 1) - l.x(first), height), colour);
@@ -239,9 +264,6 @@ void DayChart::paintEvent(QPaintEvent*) {
       fill(0, r.last);
     }
   };
-
-  // The windows: a lane each, named in the gutter, and a light wash over the
-  // plot so a step in the lines can be read against the window causing it.
   for (std::size_t i = 0; i < kWindows.size(); ++i) {
     const DayWindow window = kWindows[i];
     const QRectF& lane = l.lanes[i];
@@ -263,15 +285,14 @@ void DayChart::paintEvent(QPaintEvent*) {
       spans(r, l.plot.top(), l.plot.height(), wash);
     }
   }
+}
 
-  // Yen grid and labels, where there is a total to read against them.
-  const bool anyTotal =
-      profile_ && (profile_->cheapest(LineKind::Teisoku) || profile_->cheapest(LineKind::Kousoku));
-  auto y = [&](double yen) {
-    return l.plot.bottom() - (yen - scale_.low) / (scale_.high - scale_.low) * l.plot.height();
-  };
-  for (double yen : anyTotal ? Ticks(scale_) : std::vector<double>{}) {
-    const qreal at = std::round(y(yen)) + 0.5;
+// Yen grid and labels, where there is a total to read against them.
+void DayChart::paintYenGrid(QPainter& painter, const Layout& l) const {
+  if (!hasTotals()) return;
+  const QFontMetrics fm(font());
+  for (double yen : Ticks(l.axis)) {
+    const qreal at = std::round(l.y(yen)) + 0.5;
     painter.setPen(kGrid);
     painter.drawLine(QPointF(l.plot.left(), at), QPointF(l.plot.right(), at));
     painter.setPen(kText);
@@ -279,8 +300,11 @@ void DayChart::paintEvent(QPaintEvent*) {
         QRectF(kMargin, at - fm.height() / 2.0, l.plot.left() - kMargin - kGap, fm.height()),
         Qt::AlignRight | Qt::AlignVCenter, Yen(yen));
   }
+}
 
-  // Hour ticks, with a label and a grid line every few hours.
+// Hour ticks, with a label and a grid line every few hours.
+void DayChart::paintHours(QPainter& painter, const Layout& l) const {
+  const QFontMetrics fm(font());
   for (int hour = 0; hour <= 24; ++hour) {
     const qreal at = std::round(l.x(hour * 60.0)) + 0.5;
     const bool labelled = hour % l.hourLabelStep == 0;
@@ -298,14 +322,15 @@ void DayChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(at - w / 2 - 1, l.plot.bottom() + kTick + 2, w + 2, fm.height()),
                      Qt::AlignCenter, label);
   }
-  painter.setPen(kFrame);
-  painter.drawRect(l.plot.adjusted(0.5, 0.5, -0.5, -0.5));
+}
 
-  // The lines, blank where a minute's calculation fails.
+// The lines, blank where a minute's calculation fails; where none computes,
+// the day's summary in their place.
+void DayChart::paintLines(QPainter& painter, const Layout& l) const {
+  if (!profile_) return;
   painter.save();
   painter.setClipRect(l.plot);
   for (LineKind line : kLines) {
-    if (!profile_) break;
     QPainterPath path;
     bool drawing = false;
     for (int m = 0; m < kMinutesPerDay; ++m) {
@@ -314,7 +339,7 @@ void DayChart::paintEvent(QPaintEvent*) {
         drawing = false;
         continue;
       }
-      const QPointF start(l.x(m), std::round(y(total.yen)));
+      const QPointF start(l.x(m), std::round(l.y(total.yen)));
       if (drawing) {
         path.lineTo(start);
       } else {
@@ -327,39 +352,43 @@ void DayChart::paintEvent(QPaintEvent*) {
     painter.drawPath(path);
   }
   painter.restore();
-
-  if (profile_ && !anyTotal) {
+  if (!hasTotals()) {
     painter.setPen(kText);
     painter.drawText(l.plot.adjusted(kGap * 2, kGap * 2, -kGap * 2, -kGap * 2),
                      Qt::AlignCenter | Qt::TextWordWrap, DaySummary(*profile_));
   }
+}
 
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (marked_) {
-    const qreal at = l.x(*marked_ + 0.5);
-    painter.setPen(QPen(kMarker, 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(at, l.plot.top()), QPointF(at, l.plot.bottom()));
-    QPainterPath arrow;
-    arrow.moveTo(at - 5, l.plot.top());
-    arrow.lineTo(at + 5, l.plot.top());
-    arrow.lineTo(at, l.plot.top() + 7);
-    arrow.closeSubpath();
-    painter.fillPath(arrow, kMarker);
+// A dashed line with an arrow head at the minute the main window asks for.
+void DayChart::paintMarker(QPainter& painter, const Layout& l) const {
+  if (!marked_) return;
+  const qreal at = l.x(*marked_ + 0.5);
+  painter.setPen(QPen(kMarker, 1.5, Qt::DashLine));
+  painter.drawLine(QPointF(at, l.plot.top()), QPointF(at, l.plot.bottom()));
+  QPainterPath arrow;
+  arrow.moveTo(at - 5, l.plot.top());
+  arrow.lineTo(at + 5, l.plot.top());
+  arrow.lineTo(at, l.plot.top() + 7);
+  arrow.closeSubpath();
+  painter.fillPath(arrow, kMarker);
+}
+
+// The cursor's line, with a dot on each line that computes at its minute.
+void DayChart::paintCursor(QPainter& painter, const Layout& l) const {
+  const qreal at = l.x(cursor_ + 0.5);
+  painter.setPen(QPen(kCursor, 1));
+  painter.drawLine(QPointF(at, l.plot.top()), QPointF(at, l.plot.bottom()));
+  for (LineKind line : kLines) {
+    if (!profile_ || !profile_->total(line, cursor_).ok()) continue;
+    painter.setBrush(lineColour(line));
+    painter.setPen(QPen(kPlotBackground, 1.5));
+    painter.drawEllipse(QPointF(at, std::round(l.y(profile_->total(line, cursor_).yen))), 4, 4);
   }
+}
 
-  {
-    const qreal at = l.x(cursor_ + 0.5);
-    painter.setPen(QPen(kCursor, 1));
-    painter.drawLine(QPointF(at, l.plot.top()), QPointF(at, l.plot.bottom()));
-    for (LineKind line : kLines) {
-      if (!profile_ || !profile_->total(line, cursor_).ok()) continue;
-      painter.setBrush(lineColour(line));
-      painter.setPen(QPen(kPlotBackground, 1.5));
-      painter.drawEllipse(QPointF(at, std::round(y(profile_->total(line, cursor_).yen))), 4, 4);
-    }
-  }
-
-  // The legend: each line's sample and name with its minutes, then the marker.
+// The legend: each line's sample and name with its minutes, then the marker.
+void DayChart::paintLegend(QPainter& painter, const Layout& l) const {
+  const QFontMetrics fm(font());
   qreal at = l.legend.left();
   const qreal mid = std::round(l.legend.center().y()) + 0.5;
   auto entry = [&](const QPen& pen, const QString& caption) {
@@ -375,13 +404,6 @@ void DayChart::paintEvent(QPaintEvent*) {
     entry(QPen(lineColour(line), 2), profile_ ? LineCaption(*profile_, line) : LineName(line));
   }
   if (marked_) entry(QPen(kMarker, 1.5, Qt::DashLine), Words(kDayWords.marker));
-
-  if (hasFocus()) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kFrame, 1, Qt::DotLine));
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-  }
 }
 
 void DayChart::keyPressEvent(QKeyEvent* event) {

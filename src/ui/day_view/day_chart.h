@@ -7,6 +7,8 @@
 
 #include "calc/day_profile.h"
 
+class QPainter;
+
 namespace zopteran::ui {
 
 // The yen axis of a day whose totals run from `lowest` to `highest`: about
@@ -51,7 +53,6 @@ class DayChart : public QWidget {
 
   static QColor lineColour(calc::LineKind line);
   static QColor windowColour(calc::DayWindow window);
-  static QColor backgroundColour();
 
  signals:
   void cursorMoved(int minute);
@@ -66,6 +67,15 @@ class DayChart : public QWidget {
   struct Layout;
 
   Layout layout() const;
+  bool hasTotals() const;  // a minute of either line computes
+  // The steps of a paint, in drawing order.
+  void paintWindows(QPainter& painter, const Layout& l) const;
+  void paintYenGrid(QPainter& painter, const Layout& l) const;
+  void paintHours(QPainter& painter, const Layout& l) const;
+  void paintLines(QPainter& painter, const Layout& l) const;
+  void paintMarker(QPainter& painter, const Layout& l) const;
+  void paintCursor(QPainter& painter, const Layout& l) const;
+  void paintLegend(QPainter& painter, const Layout& l) const;
   void moveCursorTo(qreal x);
   void describe();
 
