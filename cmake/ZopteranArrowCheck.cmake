@@ -90,8 +90,11 @@ function(zopteran_project_targets variable)
   while(folders)
     list(POP_FRONT folders folder)
     get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    # Compared as text: a source folder's name may hold "+" or brackets
+    # (zopteran-1.0+dfsg, c++/), which a pattern would take for its own.
     foreach(sub IN LISTS below)
-      if(sub MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
+      string(FIND "${sub}/" "${PROJECT_SOURCE_DIR}/src/" at)
+      if(at EQUAL 0)
         list(APPEND folders ${sub})
       endif()
     endforeach()
