@@ -520,12 +520,6 @@ calc::CalcInputs MainWindow::inputsSnapshot() const {
   return store.inputs();
 }
 
-std::array<QString, calc::kResultCount> MainWindow::resultTexts() const {
-  std::array<QString, calc::kResultCount> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = results_[i]->text();
-  return texts;
-}
-
 void MainWindow::showCalculation(const calc::CalcInputs& inputs, const calc::CalcOutcome& outcome) {
   for (int i = 0; i < outcome.writeCount; ++i) {
     const auto at = static_cast<std::size_t>(i);

@@ -57,8 +57,6 @@ class MainWindow : public QMainWindow {
 
   // The inputs as the controls hold them now.
   calc::CalcInputs inputsSnapshot() const;
-  // The result labels' texts in the order a calculation writes them.
-  std::array<QString, calc::kResultCount> resultTexts() const;
   // The last calculation that wrote a result label, with the inputs it read;
   // none while the labels hold only their first texts. A calculation that
   // fails before its first result leaves the one before in place, as it
