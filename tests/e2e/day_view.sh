@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib/e2e.sh"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # 1000 KB typed for 14:30: the second worked example, whatever the clock says.
-printf '%s\r\n' "[RYOUKIN]" "FileSize=1000" "UnitOption(0)=True" "UnitOption(1)=False" \
-  "JikokuOption(0)=False" "JikokuOption(1)=True" "DefTimeJi=14" "DefTimeFun=30" >"$ini"
+write_typed_time_ini "$ini" 1000
 view_title="時刻別の料金"
 
 start_program

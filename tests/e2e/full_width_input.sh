@@ -10,8 +10,7 @@ make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # 別時刻 14:30, so the results do not hang on the clock: 1000 KB cost 1100 and
 # 655 yen in 82.1 and 22.9 minutes (the worked example); 0 KB 20 and 35.
-printf '%s\r\n' "[RYOUKIN]" "FileSize=0" "UnitOption(0)=True" "UnitOption(1)=False" \
-  "JikokuOption(0)=False" "JikokuOption(1)=True" "DefTimeJi=14" "DefTimeFun=30" >"$ini"
+write_typed_time_ini "$ini" 0
 start_program
 main=$(wait_window "ゾプテラン")
 

@@ -23,9 +23,7 @@ mkdir -p "$home/.config/fcitx5" "$home/.cache" "$home/.local/share"
 mkdir -m 700 "$home/.runtime"
 # 1000 KB at 14:30 typed (so the clock does not matter), billed in units of
 # 30 s on the low-speed line until the edit: 1920 yen, with 60 s 1100.
-printf '%s\r\n' "[RYOUKIN]" "FileSize=1000" "UnitOption(0)=True" "UnitOption(1)=False" \
-  "JikokuOption(0)=False" "JikokuOption(1)=True" "DefTimeJi=14" "DefTimeFun=30" \
-  "[SETTEI]" "HostKijyunByou_Tei=30" >"$ini"
+write_typed_time_ini "$ini" 1000 "[SETTEI]" "HostKijyunByou_Tei=30"
 # One group with the keyboard and Mozc, each input context on its own.
 cat >"$home/.config/fcitx5/profile" <<'PROFILE'
 [Groups/0]

@@ -9,8 +9,7 @@ command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # KB and 別時刻 14:30, so the results do not hang on the clock.
-printf '%s\r\n' "[RYOUKIN]" "FileSize=0" "UnitOption(0)=True" "UnitOption(1)=False" \
-  "JikokuOption(0)=False" "JikokuOption(1)=True" "DefTimeJi=14" "DefTimeFun=30" >"$ini"
+write_typed_time_ini "$ini" 0
 
 # xclip in the foreground serves the clipboard until another program takes
 # it (the program's 結果をコピー does), or until the script ends it.

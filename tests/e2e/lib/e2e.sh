@@ -380,6 +380,15 @@ expect_pixels() {
   done
 }
 
+# A settings file of KB and 別時刻 14:30, so that the results do not hang on
+# the clock, with this FileSize and any further lines (a section, keys) after.
+write_typed_time_ini() {  # file size [line...]
+  local file=$1 size=$2
+  shift 2
+  printf '%s\r\n' "[RYOUKIN]" "FileSize=$size" "UnitOption(0)=True" "UnitOption(1)=False" \
+    "JikokuOption(0)=False" "JikokuOption(1)=True" "DefTimeJi=14" "DefTimeFun=30" "$@" >"$file"
+}
+
 ini_value() {  # file section key
   awk -v section="[$2]" -v key="$3" '
     { sub(/\r$/, "") }
