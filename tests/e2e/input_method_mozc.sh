@@ -62,14 +62,17 @@ BUS_PID="" FCITX_PID=""
 # is ours.
 stop_input_method() {
   local pid
-  [[ -n $FCITX_PID ]] && kill "$FCITX_PID" 2>/dev/null && wait "$FCITX_PID" 2>/dev/null
+  if [[ -n $FCITX_PID ]]; then
+    kill "$FCITX_PID" 2>/dev/null || true
+    wait "$FCITX_PID" 2>/dev/null || true
+  fi
   FCITX_PID=""
   for pid in /proc/[0-9]*; do
     [[ "$(cat "$pid/comm" 2>/dev/null)" == mozc_server ]] || continue
     tr '\0' '\n' <"$pid/environ" 2>/dev/null | grep -qx "HOME=$home" &&
-      kill "${pid#/proc/}" 2>/dev/null
+      { kill "${pid#/proc/}" 2>/dev/null || true; }
   done
-  [[ -n $BUS_PID ]] && kill "$BUS_PID" 2>/dev/null
+  [[ -z $BUS_PID ]] || kill "$BUS_PID" 2>/dev/null || true
   BUS_PID=""
   return 0
 }

@@ -18,7 +18,7 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 
 WESTON_PID=""
 script_cleanup() {
-  [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null
+  [[ -z $WESTON_PID ]] || kill "$WESTON_PID" 2>/dev/null || true
   stop_accessibility_bus
 }
 make_program_folder

@@ -548,9 +548,12 @@ accessibility_bus_up() {
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1
 }
+# Either may have ended already (the launcher leaves once its bus has gone):
+# a kill that finds nothing is no failure, and under set -e it would end the
+# script halfway with no word.
 stop_accessibility_bus() {
-  [[ -n $ACCESSIBILITY_LAUNCHER_PID ]] && kill "$ACCESSIBILITY_LAUNCHER_PID" 2>/dev/null
-  [[ -n $ACCESSIBILITY_BUS_PID ]] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null
+  [[ -z $ACCESSIBILITY_LAUNCHER_PID ]] || kill "$ACCESSIBILITY_LAUNCHER_PID" 2>/dev/null || true
+  [[ -z $ACCESSIBILITY_BUS_PID ]] || kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null || true
   ACCESSIBILITY_LAUNCHER_PID=""
   ACCESSIBILITY_BUS_PID=""
   return 0

@@ -36,8 +36,13 @@ window_manager_running() {
 }
 
 stop_window_manager() {
-  [[ -n $WM_PID ]] && { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; }
-  [[ -n $WM_BUS_PID ]] && kill "$WM_BUS_PID" 2>/dev/null
+  # A process that has ended already, or a wait that reports the signal, is
+  # no failure: under set -e either would end the script with no word.
+  if [[ -n $WM_PID ]]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+  fi
+  [[ -z $WM_BUS_PID ]] || kill "$WM_BUS_PID" 2>/dev/null || true
   WM_PID=""
   WM_BUS_PID=""
   return 0
