@@ -39,7 +39,7 @@ QString MissingFilePage(const QString& helpFile) {
              "<h3>ヘルプファイルを開けません</h3>"
              "<p>ヘルプファイル「%1」が見つからないか、読み込めませんでした。</p>"
              "<p>ヘルプファイル ZOPTERAN.HLP がプログラムと同じフォルダーにあるか"
-             "確かめてください。</p>")
+             "確認してください。</p>")
       .arg(helpFile.toHtmlEscaped());
 }
 
@@ -209,11 +209,11 @@ QToolBar* HelpWindow::makeToolBar() {
                           QStringLiteral("目次を表示します"), QKeySequence());
   QObject::connect(contents, &QAction::triggered, this, [this] { goTo(kContentsAnchor); });
   back_ = add("HelpBack", QStringLiteral("戻る"),
-              QStringLiteral("前に見ていたところに戻ります（Alt+←、Backspace）"),
+              QStringLiteral("前に表示していた場所に戻ります（Alt+←、Backspace）"),
               QKeySequence(Qt::ALT | Qt::Key_Left));
   QObject::connect(back_, &QAction::triggered, this, [this] { step(-1); });
   forward_ = add("HelpForward", QStringLiteral("進む"),
-                 QStringLiteral("戻る前のところに進みます（Alt+→）"),
+                 QStringLiteral("「戻る」を押す前の場所に進みます（Alt+→）"),
                  QKeySequence(Qt::ALT | Qt::Key_Right));
   QObject::connect(forward_, &QAction::triggered, this, [this] { step(+1); });
   bar->addSeparator();
@@ -223,7 +223,7 @@ QToolBar* HelpWindow::makeToolBar() {
   find_->setObjectName(QStringLiteral("HelpFind"));
   find_->setPlaceholderText(QStringLiteral("このトピックの中を検索"));
   find_->setToolTip(
-      QStringLiteral("表示しているトピックの中を検索します（Ctrl+F）。Enter で次を検索します。"));
+      QStringLiteral("表示中のトピックの中を検索します（Ctrl+F）。Enter キーで次を検索します。"));
   find_->setClearButtonEnabled(true);
   find_->setMaximumWidth(200);
   find_->setAccessibleName(QStringLiteral("検索"));

@@ -667,8 +667,8 @@ TEST_P(ShippedQuestionTest, IsAnswered) {
 INSTANTIATE_TEST_SUITE_P(
     Faq, ShippedQuestionTest,
     ::testing::Values(Question{"CtrlAInAField", "入力欄で Ctrl+A を押すと", "ショートカットです"},
-                      Question{"MessagesNameNoField", "どの欄がまちがっているのかが出ません",
-                               "欄の名前は示しません"},
+                      Question{"MessagesNameNoField", "どの欄が間違っているのかわかりません",
+                               "欄の名前は表示しません"},
                       Question{"ResultsStayAfterAFailure", "前の計算結果が表示されたまま",
                                "前の計算の値のまま残ります"},
                       Question{"NegativeSizesAndLateTimes",
