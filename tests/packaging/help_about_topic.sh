@@ -17,8 +17,9 @@ grep -q '<h2><a name="about">このソフトについて</a></h2>' <<<"$about" |
 contents=$(sed -n '/<a name="1000">/,/<a name="4000">/p' "$help")
 grep -q '<li><a href="#about">' <<<"$contents" ||
   fail "the general topic's contents do not lead to the about topic"
+# The about window sends the user to the heading 不具合の報告.
 for text in "バージョン $version" "MIT ライセンス" "ZOPTERAN.INI" ".config/zopteran/ZOPTERAN.INI" \
-  "$homepage/issues" "zopteran --version"; do
+  "<h3>不具合の報告</h3>" "$homepage/issues" "zopteran --version"; do
   grep -qF -- "$text" <<<"$about" || fail "the about topic lacks '$text'"
 done
 ! grep -n '@[A-Z_]*@' "$help" || fail "unconfigured placeholders in the help file"

@@ -31,7 +31,8 @@ struct LabelRow {
 };
 
 // In tab order, Label1 to Label6. Label5 sits between the rule and the
-// support line, as wide as Label6.
+// support line, as wide as Label6. The contact and support lines send the
+// user to the help's 不具合の報告, which names the addresses.
 const LabelRow kLabels[] = {
     {"Label1", {765, 30, 3915, 315}, "ゾプテラン", Qt::AlignHCenter | Qt::AlignTop, Ink::Black},
     {"Label2",
@@ -41,12 +42,12 @@ const LabelRow kLabels[] = {
      Ink::Black},
     {"Label3",
      {780, 750, 3915, 315},
-     "制作 ゾプテラン開発チーム",
+     "制作：ゾプテラン開発チーム",
      Qt::AlignHCenter | Qt::AlignTop,
      Ink::WindowText},
     {"Label4",
      {780, 1110, 3915, 315},
-     "連絡先は付属の説明書をご覧ください",
+     "連絡先はヘルプに記載しています",
      Qt::AlignHCenter | Qt::AlignTop,
      Ink::WindowText},
     {"Label5",
@@ -56,7 +57,7 @@ const LabelRow kLabels[] = {
      Ink::WindowText},
     {"Label6",
      {30, 2160, 5415, 945},
-     "ご質問や不具合のご報告は、このソフトを入手された配布元のサポート窓口までお寄せください。",
+     "ご質問や不具合のご報告の窓口については、ヘルプの「不具合の報告」をご覧ください。",
      Qt::AlignLeft | Qt::AlignTop,
      Ink::WindowText},
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,33 @@ TEST_F(AboutWindowTest, AboutLabel5OpensWithAFullWidthSpaceAndSpacesTheTitleFrom
   ASSERT_FALSE(text.isEmpty());
   EXPECT_EQ(text.at(0), QChar(0x3000));
   EXPECT_TRUE(text.startsWith(QStringLiteral("\u3000ゾプテラン は")));
+}
+
+// The window holds no address of its own: the contact and support lines
+// send the user to the help, whose about topic has 不具合の報告.
+TEST_F(AboutWindowTest, AboutContactAndSupportLinesPointToTheHelp) {
+  AboutWindow about;
+  const QString contact = about.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+  const QString support = about.findChild<QLabel*>(QStringLiteral("Label6"))->text();
+  EXPECT_TRUE(contact.contains(QStringLiteral("ヘルプ"))) << contact.toStdString();
+  EXPECT_TRUE(support.contains(QStringLiteral("ヘルプの「不具合の報告」")))
+      << support.toStdString();
+}
+
+// Every line is read whole: no text is cut by its label, and the support
+// line's last line ends before the 戻る button that lies over its corner.
+TEST_F(AboutWindowTest, AboutEveryTextFitsItsLabel) {
+  AboutWindow about;
+  const QRect back = about.findChild<QPushButton*>(QStringLiteral("Command1"))->geometry();
+  for (auto* label : about.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;  // the icon
+    const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment().toInt());
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
+    EXPECT_LE(needed.width(), label->contentsRect().width()) << label->text().toStdString();
+    EXPECT_LE(needed.height(), label->contentsRect().height()) << label->text().toStdString();
+    EXPECT_FALSE(needed.translated(label->pos()).intersects(back)) << label->text().toStdString();
+  }
 }
 
 // The package, --version, the help and the AppStream release take the
