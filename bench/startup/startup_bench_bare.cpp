@@ -1,9 +1,9 @@
 // The yardstick: the least a Qt Widgets program with Japanese text does
 // before its first paint, built with the same flags, fonts, icon and style
-// as ゾプテラン.
+// as ゾプテラン. Run under the same hook as the program (first_sight_hook.cpp).
+#include <QApplication>
 #include <QLabel>
 
-#include "first_paint.h"
 #include "ui/look/application_setup.h"
 #include "ui/look/fonts.h"
 
@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
   zopteran::ui::SetUpApplication();
   QLabel label(QStringLiteral("ゾプテラン"));
   label.setFont(zopteran::ui::PGothicFont(12));
-  QuitAfterFirstPaint quit(&label);
   label.show();
-  EndRun(QApplication::exec());
+  return QApplication::exec();
 }
