@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include "platform/private_socket.h"
 
 namespace zopteran::app {
 namespace {
@@ -33,9 +35,37 @@ QString CanonicalPath(const QString& path) {
   return QFile::decodeName(QByteArray::fromStdString(canonical.string()));
 }
 
-int Remaining(const QDeadlineTimer& deadline) {
-  return static_cast<int>(deadline.remainingTime());
+std::string NativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
+
+// One later copy's connection, served as its bytes come: a request line is
+// answered and the connection closed; anything else is closed unanswered.
+class Conversation : public QObject {
+ public:
+  Conversation(int connection, OneCopy* copy) : QObject(copy), connection_(connection) {
+    auto* readable = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+    connect(readable, &QSocketNotifier::activated, this, [this, copy, readable] {
+      const platform::ReadOutcome read = platform::ReadAvailable(connection_, received_);
+      if (read == platform::ReadOutcome::Nothing) return;
+      const std::string_view request(kRequest);
+      if (received_ == request) {
+        emit copy->frontRequested();
+        platform::WriteWithoutWaiting(connection_, kAnswer);
+      } else if (read == platform::ReadOutcome::Data && received_.size() < request.size() &&
+                 request.substr(0, received_.size()) == received_) {
+        return;  // the rest of the request is on its way
+      }
+      readable->setEnabled(false);
+      deleteLater();
+    });
+  }
+  ~Conversation() override { platform::CloseSocket(connection_); }
+
+ private:
+  int connection_;
+  std::string received_;
+};
 
 }  // namespace
 
@@ -60,7 +90,8 @@ QString NoAnswerLine(const QString& settingsFile, TerminalLanguage language) {
          settingsFile;
 }
 
-OneCopy::OneCopy(const QString& runtimeFolder, const QString& settingsFile) {
+OneCopy::OneCopy(const QString& runtimeFolder, const QString& settingsFile)
+    : runtimeFolder_(runtimeFolder) {
   if (runtimeFolder.isEmpty()) return;
   const QString base = QDir(runtimeFolder).filePath(CopyName(settingsFile));
   lockPath_ = base + QStringLiteral(".lock");
@@ -72,10 +103,16 @@ OneCopy::OneCopy(const QString& runtimeFolder, const QString& settingsFile) {
   lock_->setStaleLockTime(std::chrono::milliseconds::zero());
 }
 
-OneCopy::~OneCopy() = default;
+// The socket goes before the lock: a copy that takes the lock next finds
+// no listener of this one's.
+OneCopy::~OneCopy() {
+  delete listening_;
+  platform::StopListening(listener_, NativePath(socketPath_));
+}
 
 OneCopy::Claim OneCopy::claim(std::chrono::milliseconds answerWithin) {
-  if (!lock_) return Claim::Unguarded;
+  // A folder others may enter could hold anyone's lock or socket.
+  if (!lock_ || !platform::IsPrivateFolder(NativePath(runtimeFolder_))) return Claim::Unguarded;
   const QDeadlineTimer deadline(answerWithin);
   while (true) {
     if (lock_->tryLock(std::chrono::milliseconds::zero())) {
@@ -85,7 +122,11 @@ OneCopy::Claim OneCopy::claim(std::chrono::milliseconds answerWithin) {
     // A lock that cannot be made at all (a runtime folder not ours, full)
     // guards nothing; the program still runs.
     if (lock_->error() != QLockFile::LockFailedError) return Claim::Unguarded;
-    if (askRunningCopy(std::chrono::milliseconds(Remaining(deadline)))) return Claim::HandedOver;
+    if (platform::AskOverPrivateSocket(NativePath(socketPath_), kRequest, kAnswer,
+                                       std::chrono::milliseconds(deadline.remainingTime())) ==
+        platform::AskOutcome::Answered) {
+      return Claim::HandedOver;
+    }
     if (deadline.hasExpired()) return Claim::NoAnswer;
     // The holder may have taken the lock and not yet listen, or be ending
     // and about to let the lock go: both are looked at again.
@@ -94,43 +135,19 @@ OneCopy::Claim OneCopy::claim(std::chrono::milliseconds answerWithin) {
 }
 
 void OneCopy::listen() {
-  // A socket file left by a copy that was killed; the lock makes it ours.
-  QLocalServer::removeServer(socketPath_);
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &OneCopy::answer);
-  // Without the socket a later copy finds no one to ask and gives up after
-  // its wait; this copy runs on regardless.
-  server_->listen(socketPath_);
+  // A socket file left by a copy that was killed goes first; the lock makes
+  // the name ours. Without the socket a later copy finds no one to ask and
+  // gives up after its wait; this copy runs on regardless.
+  listener_ = platform::ListenPrivately(NativePath(socketPath_));
+  if (listener_ < 0) return;
+  listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(listening_, &QSocketNotifier::activated, this, &OneCopy::answer);
 }
 
 void OneCopy::answer() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    auto serve = [this, socket] {
-      if (!socket->canReadLine()) return;
-      if (socket->readLine() == kRequest) {
-        emit frontRequested();
-        socket->write(kAnswer);
-      }
-      socket->disconnectFromServer();
-    };
-    connect(socket, &QLocalSocket::readyRead, this, serve);
-    serve();
+  for (int connection; (connection = platform::AcceptFromUser(listener_)) >= 0;) {
+    new Conversation(connection, this);
   }
-}
-
-bool OneCopy::askRunningCopy(std::chrono::milliseconds within) {
-  const QDeadlineTimer deadline(within);
-  QLocalSocket socket;
-  socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(Remaining(deadline))) return false;
-  socket.write(kRequest);
-  if (!socket.waitForBytesWritten(Remaining(deadline))) return false;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(Remaining(deadline))) return false;
-  }
-  return socket.readLine() == kAnswer;
 }
 
 }  // namespace zopteran::app

@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace zopteran::app {
 
@@ -18,7 +18,9 @@ namespace zopteran::app {
 // beside the lock; a later copy finds the lock held by a live process and
 // asks that copy to come to the front instead of starting. Both live in the
 // user's runtime folder, never beside the program, whose folder an installed
-// program may not write.
+// program may not write; a runtime folder others may enter guards nothing.
+// The socket is the system's own (platform/private_socket.h), so the start
+// loads nothing of a network library.
 class OneCopy : public QObject {
   Q_OBJECT
 
@@ -27,7 +29,7 @@ class OneCopy : public QObject {
     Running,     // this copy holds the settings file and may start
     HandedOver,  // the running copy has been asked to the front and said so
     NoAnswer,    // a live copy holds the lock but did not answer in time
-    Unguarded,   // no runtime folder to put a lock in: this copy starts unguarded
+    Unguarded,   // no private runtime folder to put a lock in: this copy starts unguarded
   };
 
   // `runtimeFolder` empty: no guard is possible (Claim::Unguarded).
@@ -49,12 +51,13 @@ class OneCopy : public QObject {
  private:
   void listen();
   void answer();
-  bool askRunningCopy(std::chrono::milliseconds within);
 
+  QString runtimeFolder_;
   QString lockPath_;
   QString socketPath_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
+  QSocketNotifier* listening_ = nullptr;
 };
 
 // The user's runtime folder ($XDG_RUNTIME_DIR, or what Qt puts in its place),

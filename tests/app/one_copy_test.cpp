@@ -1,6 +1,8 @@
 #include "app/one_copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,9 @@
 #include <QTest>
 #include <QThread>
 #include <memory>
+#include <string>
 
+#include "platform/private_socket.h"
 #include "row_name.h"
 
 namespace zopteran::app {
@@ -20,12 +24,16 @@ namespace {
 using Claim = OneCopy::Claim;
 using namespace std::chrono_literals;
 
-// A runtime folder and a program folder of their own for each test.
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// A runtime folder (the user's alone, as a session's is) and a program
+// folder of their own for each test.
 class OneCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     ASSERT_TRUE(QDir(temp_.path()).mkpath("runtime"));
+    ASSERT_TRUE(QFile::setPermissions(runtime(), kOwnerOnly));
     ASSERT_TRUE(QDir(temp_.path()).mkpath("program"));
     ASSERT_TRUE(QDir(temp_.path()).mkpath("other"));
   }
@@ -108,6 +116,86 @@ TEST_F(OneCopyTest, HolderThatDoesNotAnswerKeepsTheSecondCopyFromRunning) {
   ASSERT_TRUE(holder.tryLock(0ms));
 
   EXPECT_EQ(OneCopy(runtime(), settingsFile()).claim(200ms), Claim::NoAnswer);
+}
+
+TEST_F(OneCopyTest, SocketIsTheUsersAlone) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+
+  struct stat status {};
+  ASSERT_EQ(lstat(QFile::encodeName(first.socketPath()).constData(), &status), 0);
+  EXPECT_TRUE(S_ISSOCK(status.st_mode));
+  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(OneCopyTest, OnlyTheRequestIsAnswered) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+  const std::string socket = QFile::encodeName(first.socketPath()).toStdString();
+  platform::AskOutcome outcome = platform::AskOutcome::NoOne;
+  std::unique_ptr<QThread> thread(QThread::create([&outcome, socket] {
+    outcome = platform::AskOverPrivateSocket(socket, "hello\n", "raised\n", 2s);
+  }));
+  thread->start();
+  EXPECT_TRUE(QTest::qWaitFor([&thread] { return thread->isFinished(); }, 10000));
+  thread->wait();
+
+  EXPECT_EQ(outcome, platform::AskOutcome::NoAnswer);
+  EXPECT_EQ(front.count(), 0);
+  // And it still answers the request after that.
+  EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
+}
+
+TEST_F(OneCopyTest, SocketOfAnotherUserIsNotAsked) {
+  // Only root can give a file away; another user cannot reach a private
+  // runtime folder at all.
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+  const QByteArray socket = QFile::encodeName(first.socketPath());
+  if (lchown(socket.constData(), 65534, 65534) != 0)
+    GTEST_SKIP() << "needs root to give a file away";
+
+  EXPECT_EQ(claimElsewhere(settingsFile(), 300ms), Claim::NoAnswer);
+  EXPECT_EQ(front.count(), 0);
+}
+
+// A runtime folder someone else may enter: someone else could have put the
+// lock or the socket there, so none is used.
+struct OpenFolder {
+  const char* name;
+  QFile::Permissions permissions;
+};
+
+class OneCopyOpenFolderTest : public OneCopyTest,
+                              public ::testing::WithParamInterface<OpenFolder> {};
+
+TEST_P(OneCopyOpenFolderTest, LeavesTheCopyUnguarded) {
+  ASSERT_TRUE(QFile::setPermissions(runtime(), GetParam().permissions));
+  OneCopy copy(runtime(), settingsFile());
+
+  EXPECT_EQ(copy.claim(), Claim::Unguarded);
+  EXPECT_FALSE(QFile::exists(copy.lockPath()));
+  EXPECT_FALSE(QFile::exists(copy.socketPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OneCopyOpenFolderTest,
+    ::testing::Values(OpenFolder{"group_may_enter", kOwnerOnly | QFile::ExeGroup},
+                      OpenFolder{"others_may_read", kOwnerOnly | QFile::ReadOther},
+                      OpenFolder{"everyone_may_write", kOwnerOnly | QFile::ReadGroup |
+                                                           QFile::WriteGroup | QFile::ExeGroup |
+                                                           QFile::ReadOther | QFile::WriteOther |
+                                                           QFile::ExeOther}),
+    testing::RowName());
+
+TEST_F(OneCopyTest, RuntimeFolderThatIsAFileLeavesTheCopyUnguarded) {
+  QFile file(path("a file"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(OneCopy(path("a file"), settingsFile()).claim(), Claim::Unguarded);
 }
 
 TEST_F(OneCopyTest, NoRuntimeFolderLeavesTheCopyUnguarded) {

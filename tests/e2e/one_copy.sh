@@ -3,7 +3,7 @@
 # the same folder brings the running copy's main window to the front and ends
 # with status 0 without touching the settings file; a copy in another folder
 # runs beside it; a copy killed with SIGKILL leaves a lock the next start
-# takes over at once.
+# takes over at once; and the copy that listens maps no network library.
 # Usage: one_copy.sh openbox|xfwm4|metacity
 source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
@@ -106,6 +106,13 @@ touch -d '1 hour ago' "${locks[0]}"
 xdotool windowminimize --sync "$main"
 retry 5 state_is "$main" Iconic || fail "copy A could not be minimised"
 second_start_hands_over "minimised"
+
+# The lock and its socket, the hand-over served included, load nothing of a
+# network library: the running copy maps none.
+network=$(grep -Eo '[^/]*(libQt6Network|libkrb5|libgssapi|libproxy)[^ ]*' "/proc/$PROGRAM_PID/maps" |
+  sort -u | tr '\n' ' ') || true
+[[ -z "$network" ]] || fail "the running copy maps $network"
+grep -q 'libQt6Core' "/proc/$PROGRAM_PID/maps" || fail "no libraries read from /proc/$PROGRAM_PID/maps"
 
 # A copy in another folder, with a settings file of its own, runs beside A
 # and covers it; a second start in A's folder brings A back over it.
