@@ -19,10 +19,10 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
   const auto fixed = [&]() -> std::optional<Reason> {
     switch (outcome.problem) {
       case FileProblem::DiskFull:
-        return Reason{"ディスクがいっぱいです。", "the disk is full"};
+        return Reason{"ディスクの空き容量が足りません。", "the disk is full"};
       case FileProblem::NoPermission:
-        return writing ? Reason{"書き込む権限がありません。", "no permission to write"}
-                       : Reason{"読み込む権限がありません。", "no permission to read"};
+        return writing ? Reason{"書き込み権限がありません。", "no permission to write"}
+                       : Reason{"読み取り権限がありません。", "no permission to read"};
       case FileProblem::ReadOnlyFile:
         return Reason{"読み取り専用のファイルです。", "the file is read-only"};
       case FileProblem::SizeLimit:
@@ -33,7 +33,7 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
         return Reason{"改行などの制御文字を含む値は保存できません。",
                       "a value holds a line break or another control character"};
       case FileProblem::UnencodableValue:
-        return Reason{"このファイルの文字コード (シフトJIS) で表せない文字を含む値があります。",
+        return Reason{"この設定ファイルの文字コード（シフトJIS）で表せない文字を含む値があります。",
                       "a value holds a character the file's Shift_JIS cannot hold"};
       case FileProblem::None:
       case FileProblem::Other:
@@ -60,7 +60,7 @@ QString LoadFailureMessage(const settings::LoadReport& report) {
   QString text = QStringLiteral("設定ファイルを読み込めませんでした。\n") +
                  SettingsFileName(report.path) + QStringLiteral("\n理由: ") +
                  SettingsFileReason(report.outcome, false) +
-                 QStringLiteral("\n初期値で起動します。このファイルは書き換えません。");
+                 QStringLiteral("\n初期値で起動します。このファイルは変更しません。");
   if (!report.keptIn.empty()) {
     text +=
         QStringLiteral("\n設定は次のファイルに保存します。\n") + SettingsFileName(report.keptIn);

@@ -327,14 +327,14 @@ TEST(SessionEndReport, LinesNameTheFileAndTheReason) {
   load.outcome = {platform::FileProblem::NoPermission, 13};
   EXPECT_EQ(SaveFailureLine(save, TerminalLanguage::Japanese).toStdString(),
             std::string("zopteran: 設定ファイルを保存できませんでした: /home/u/ZOPTERAN.INI: "
-                        "ディスクがいっぱいです。"));
+                        "ディスクの空き容量が足りません。"));
   EXPECT_EQ(
       SaveFailureLine(save, TerminalLanguage::English).toStdString(),
       std::string(
           "zopteran: could not save the settings file: /home/u/ZOPTERAN.INI: the disk is full"));
   EXPECT_EQ(LoadFailureLine(load, TerminalLanguage::Japanese).toStdString(),
             std::string("zopteran: 設定ファイルを読み込めませんでした: /home/u/ZOPTERAN.INI: "
-                        "読み込む権限がありません。"));
+                        "読み取り権限がありません。"));
   EXPECT_EQ(LoadFailureLine(load, TerminalLanguage::English).toStdString(),
             std::string("zopteran: could not read the settings file: /home/u/ZOPTERAN.INI: no "
                         "permission to read"));

@@ -48,7 +48,7 @@ TEST_P(Reasons, NameTheFileAndTheReason) {
   load.outcome = row.outcome;
   EXPECT_EQ(LoadFailureMessage(load),
             QString::fromUtf8("設定ファイルを読み込めませんでした。\n/opt/ゾプテラン/ZOPTERAN.INI\n"
-                              "理由: %1\n初期値で起動します。このファイルは書き換えません。")
+                              "理由: %1\n初期値で起動します。このファイルは変更しません。")
                 .arg(QString::fromUtf8(row.reading)));
 
   // A file that gives way to the user's: the message names where the
@@ -56,7 +56,7 @@ TEST_P(Reasons, NameTheFileAndTheReason) {
   load.keptIn = "/home/ユーザー/.config/zopteran/ZOPTERAN.INI";
   EXPECT_EQ(LoadFailureMessage(load),
             QString::fromUtf8("設定ファイルを読み込めませんでした。\n/opt/ゾプテラン/ZOPTERAN.INI\n"
-                              "理由: %1\n初期値で起動します。このファイルは書き換えません。\n"
+                              "理由: %1\n初期値で起動します。このファイルは変更しません。\n"
                               "設定は次のファイルに保存します。\n"
                               "/home/ユーザー/.config/zopteran/ZOPTERAN.INI")
                 .arg(QString::fromUtf8(row.reading)));
@@ -65,12 +65,12 @@ TEST_P(Reasons, NameTheFileAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                          ::testing::Values(ReasonRow{"DiskFull",
                                                      {FileProblem::DiskFull, ENOSPC},
-                                                     "ディスクがいっぱいです。",
-                                                     "ディスクがいっぱいです。"},
+                                                     "ディスクの空き容量が足りません。",
+                                                     "ディスクの空き容量が足りません。"},
                                            ReasonRow{"NoPermission",
                                                      {FileProblem::NoPermission, EACCES},
-                                                     "書き込む権限がありません。",
-                                                     "読み込む権限がありません。"},
+                                                     "書き込み権限がありません。",
+                                                     "読み取り権限がありません。"},
                                            ReasonRow{"ReadOnlyFile",
                                                      {FileProblem::ReadOnlyFile, EROFS},
                                                      "読み取り専用のファイルです。",
@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reasons,
                                                "改行などの制御文字を含む値は保存できません。"},
                                            ReasonRow{"UnencodableValue",
                                                      {FileProblem::UnencodableValue, EILSEQ},
-                                                     "このファイルの文字コード (シフトJIS) "
+                                                     "この設定ファイルの文字コード（シフトJIS）"
                                                      "で表せない文字を含む値があります。",
-                                                     "このファイルの文字コード (シフトJIS) "
+                                                     "この設定ファイルの文字コード（シフトJIS）"
                                                      "で表せない文字を含む値があります。"},
                                            ReasonRow{"OtherWithoutNumber",
                                                      {FileProblem::Other, 0},
@@ -218,7 +218,7 @@ class OddSettingsFile : public AppTest {
   // say nothing, and the next start reads what they kept.
   void runThrough() {
     expectMessage("設定ファイルを読み込めませんでした。",
-                  {QString::fromUtf8("初期値で起動します。このファイルは書き換えません。"),
+                  {QString::fromUtf8("初期値で起動します。このファイルは変更しません。"),
                    QString::fromUtf8("設定は次のファイルに保存します。"), userIni()});
     start();
     EXPECT_EQ(messages_, 1);

@@ -67,7 +67,7 @@ xdotool type --delay 50 "500"
 xdotool key alt+q
 message=$(wait_message "$main")
 expect_message_text "$message" "$(printf '%s\n' "設定ファイルを保存できませんでした。" "$ini" \
-  "理由: ディスクがいっぱいです。" "ファイルは書き換えていません。")" settings_file_disk_full
+  "理由: ディスクの空き容量が足りません。" "ファイルは書き換えていません。")" settings_file_disk_full
 program_running || fail "the program ended before the message was answered"
 focus_window "$message"
 xdotool key Return
@@ -95,7 +95,7 @@ start_program
 main=$(wait_window "ゾプテラン")
 message=$(wait_message "$main")
 expect_message_text "$message" "$(printf '%s\n' "設定ファイルを読み込めませんでした。" "$ini" \
-  "理由: 通常のファイルではありません。" "初期値で起動します。このファイルは書き換えません。" \
+  "理由: 通常のファイルではありません。" "初期値で起動します。このファイルは変更しません。" \
   "設定は次のファイルに保存します。" "$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI")" settings_file_fifo
 focus_window "$message"
 xdotool key Return
