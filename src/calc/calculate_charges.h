@@ -7,6 +7,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/calc_inputs.h"
+#include "calc/checked.h"
 #include "calc/tariff_settings.h"
 
 namespace zopteran::calc {
@@ -25,6 +26,10 @@ struct CalcOutcome {
 
   bool complete() const { return !error.has_value(); }
 };
+
+// The first step: the time of the access from the clock labels when "現  在"
+// is chosen, else from the typed time.
+Checked<float> TimeOfAccess(const CalcInputs& inputs);
 
 // One run of the line charge calculation on a snapshot of the inputs and
 // tariffs. Never throws.

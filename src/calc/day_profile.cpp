@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "calc/calculate_charges.h"
+#include "calc/charge_run.h"
 #include "calc/checked.h"
 #include "calc/minute_range.h"
 #include "calc/tariff_windows.h"
@@ -47,17 +49,23 @@ MinuteTotal TotalOf(const CalcOutcome& outcome, std::size_t label) {
   return {.yen = NumberOf(text), .text = text, .gap = std::nullopt};
 }
 
-WindowMinutes MinutesInside(const TimeWindow& window,
-                            const std::array<float, kMinutesPerDay>& hours) {
-  // The bounds are converted as InTimeWindow converts them, once for the day.
-  const Checked<float> start = DecimalHour(window.KaishiJi, window.KaishiFun);
-  if (!start) return {.ranges = {}, .error = start.error()};
-  const Checked<float> end = DecimalHour(window.SyuuryouJi, window.SyuuryouFun);
-  if (!end) return {.ranges = {}, .error = end.error()};
+// The decimal hour of every minute of the day, converted once.
+const std::array<float, kMinutesPerDay>& DayHours() {
+  static const std::array<float, kMinutesPerDay> hours = [] {
+    std::array<float, kMinutesPerDay> h{};
+    for (int m = 0; m < kMinutesPerDay; ++m) h[Index(m)] = DecimalHourOf(m);
+    return h;
+  }();
+  return hours;
+}
+
+// The minutes a window holds, read off the bits ChargeRun::windowsHolding
+// gave each minute.
+WindowMinutes MinutesInside(const Checked<WindowBounds>& bounds, unsigned bit,
+                            const std::array<unsigned, kMinutesPerDay>& holding) {
+  if (!bounds) return {.ranges = {}, .error = bounds.error()};
   std::array<bool, kMinutesPerDay> inside{};
-  for (int m = 0; m < kMinutesPerDay; ++m) {
-    inside[Index(m)] = InWindow(hours[Index(m)], *start, *end);
-  }
+  for (int m = 0; m < kMinutesPerDay; ++m) inside[Index(m)] = (holding[Index(m)] & bit) != 0;
   return {.ranges = MarkedRanges(inside), .error = std::nullopt};
 }
 
@@ -80,14 +88,31 @@ std::optional<Cheapest> CheapestOf(const std::vector<MinuteTotal>& totals) {
 DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) {
   for (auto& line : totals_) line.reserve(kMinutesPerDay);
 
-  CalcInputs at = inputs;
-  at.JikokuOption0 = false;
+  // Every minute is run as if typed with "別時刻" chosen; the run itself never
+  // reads the inputs' time. Minutes that the same windows hold have the same
+  // outcome, so a day has at most one run for each set of windows.
+  struct Run {
+    CalcOutcome outcome;
+    MinuteTotal tei;
+    MinuteTotal kou;
+  };
+  const ChargeRun charges(inputs, tariffs);
+  const std::array<float, kMinutesPerDay>& hours = DayHours();
+  std::array<std::optional<Run>, ChargeRun::kWindowSets> runs;
+  std::array<unsigned, kMinutesPerDay> holding{};
   bool anyComplete = false;
   std::optional<CalcError> firstError;
   for (int m = 0; m < kMinutesPerDay; ++m) {
-    at.DefTimeJi = TwoDigits(m / 60);
-    at.DefTimeFun = TwoDigits(m % 60);
-    const CalcOutcome outcome = CalculateCharges(at, tariffs);
+    const unsigned windows = charges.windowsHolding(hours[Index(m)]);
+    holding[Index(m)] = windows;
+    std::optional<Run>& run = runs[windows];
+    if (!run) {
+      CalcOutcome outcome = charges.at(hours[Index(m)]);
+      MinuteTotal tei = TotalOf(outcome, kMoneyTei);
+      MinuteTotal kou = TotalOf(outcome, kMoneyKou);
+      run = Run{.outcome = std::move(outcome), .tei = std::move(tei), .kou = std::move(kou)};
+    }
+    const CalcOutcome& outcome = run->outcome;
     anyComplete = anyComplete || outcome.complete();
     if (m == 0) firstError = outcome.error;
     if (!accessMinutesText_[0] && outcome.writeCount > static_cast<int>(kJikanTei)) {
@@ -95,8 +120,8 @@ DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) 
       accessMinutesText_[0] = outcome.texts[kJikanTei];
       accessMinutesText_[1] = outcome.texts[kJikanKou];
     }
-    totals_[Index(LineKind::Teisoku)].push_back(TotalOf(outcome, kMoneyTei));
-    totals_[Index(LineKind::Kousoku)].push_back(TotalOf(outcome, kMoneyKou));
+    totals_[Index(LineKind::Teisoku)].push_back(run->tei);
+    totals_[Index(LineKind::Kousoku)].push_back(run->kou);
   }
   if (!anyComplete) failure_ = firstError;
 
@@ -104,14 +129,13 @@ DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) 
     cheapest_[Index(line)] = CheapestOf(totals_[Index(line)]);
   }
 
-  std::array<float, kMinutesPerDay> hours{};
-  for (int m = 0; m < kMinutesPerDay; ++m) hours[Index(m)] = DecimalHourOf(m);
+  const BandWindows& bands = charges.windows();
   windows_[static_cast<std::size_t>(DayWindow::HostYakan)] =
-      MinutesInside(HostYakanWindow(tariffs), hours);
+      MinutesInside(bands.hostYakan, ChargeRun::kHostYakanBit, holding);
   windows_[static_cast<std::size_t>(DayWindow::DenwaYakan)] =
-      MinutesInside(DenwaYakanWindow(tariffs), hours);
+      MinutesInside(bands.denwaYakan, ChargeRun::kDenwaYakanBit, holding);
   windows_[static_cast<std::size_t>(DayWindow::DenwaShinya)] =
-      MinutesInside(DenwaShinyaWindow(tariffs), hours);
+      MinutesInside(bands.denwaShinya, ChargeRun::kDenwaShinyaBit, holding);
 }
 
 const MinuteTotal& DayProfile::total(LineKind line, int minute) const {
@@ -162,8 +186,7 @@ std::optional<std::string_view> DayProfile::failureMessage() const {
 }
 
 std::optional<int> ChosenMinute(const CalcInputs& inputs) {
-  const Checked<float> t = inputs.JikokuOption0 ? DecimalHour(inputs.TimeH, inputs.TimeM)
-                                                : DecimalHour(inputs.DefTimeJi, inputs.DefTimeFun);
+  const Checked<float> t = TimeOfAccess(inputs);
   if (!t) return std::nullopt;
   const double nearest = std::round(static_cast<double>(*t) * 60.0);
   if (!(nearest >= 0.0 && nearest < kMinutesPerDay)) return std::nullopt;

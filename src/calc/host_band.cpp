@@ -5,10 +5,14 @@
 
 namespace zopteran::calc {
 
-Checked<HostBand> ClassifyHostBand(float t, const TariffSettings& tariffs) {
-  const Checked<bool> night = InTimeWindow(t, HostYakanWindow(tariffs));
+Checked<HostBand> ClassifyHostBand(float t, const Checked<WindowBounds>& hostYakan) {
+  const Checked<bool> night = InTimeWindow(t, hostYakan);
   if (!night) return night.error();
   return *night ? HostBand::Yakan : HostBand::Hiruma;
+}
+
+Checked<HostBand> ClassifyHostBand(float t, const TariffSettings& tariffs) {
+  return ClassifyHostBand(t, WindowBoundsOf(HostYakanWindow(tariffs)));
 }
 
 std::string_view HostRateText(HostBand band, LineKind line, const TariffSettings& tariffs) {

@@ -30,17 +30,23 @@ Checked<float> CallUnits(float accessSeconds, float callUnitLength) {
 }
 
 Checked<double> LineTotal(float hostUnits, float hostRate, float accessSeconds,
-                          float callUnitLength, std::string_view denwaKijyunRyoukin) {
+                          float callUnitLength, const Checked<double>& callUnitCharge) {
   // Rounded to a float on purpose: the yen total shows the 32-bit product.
   const Checked<float> hostCharge = CheckedProduct(hostUnits, hostRate);
   if (!hostCharge) return hostCharge.error();
   const Checked<float> callUnits = CallUnits(accessSeconds, callUnitLength);
   if (!callUnits) return callUnits.error();
-  const Checked<double> callCharge = ConvertToDouble(denwaKijyunRyoukin);
-  if (!callCharge) return callCharge.error();
-  const Checked<double> phoneCharge = CheckedProduct(static_cast<double>(*callUnits), *callCharge);
+  if (!callUnitCharge) return callUnitCharge.error();
+  const Checked<double> phoneCharge =
+      CheckedProduct(static_cast<double>(*callUnits), *callUnitCharge);
   if (!phoneCharge) return phoneCharge.error();
   return CheckedSum(static_cast<double>(*hostCharge), *phoneCharge);
+}
+
+Checked<double> LineTotal(float hostUnits, float hostRate, float accessSeconds,
+                          float callUnitLength, std::string_view denwaKijyunRyoukin) {
+  return LineTotal(hostUnits, hostRate, accessSeconds, callUnitLength,
+                   ConvertToDouble(denwaKijyunRyoukin));
 }
 
 }  // namespace zopteran::calc

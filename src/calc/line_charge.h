@@ -19,8 +19,13 @@ float RaiseZeroHostUnits(float hostUnits);
 Checked<float> CallUnits(float accessSeconds, float callUnitLength);
 
 // The yen total of one line: the host charge as a float product, plus the
-// call units times the charge of one call unit in double. The call unit
-// charge is converted only after the call units are known.
+// call units times the charge of one call unit in double. The charge of a
+// call unit is that of DenwaKijyunRyoukin's conversion, which may have been
+// made before: its failure counts only after the call units are known.
+Checked<double> LineTotal(float hostUnits, float hostRate, float accessSeconds,
+                          float callUnitLength, const Checked<double>& callUnitCharge);
+
+// The same, converting DenwaKijyunRyoukin.
 Checked<double> LineTotal(float hostUnits, float hostRate, float accessSeconds,
                           float callUnitLength, std::string_view denwaKijyunRyoukin);
 

@@ -4,13 +4,18 @@
 
 #include "calc/checked.h"
 #include "calc/tariff_settings.h"
+#include "calc/time_window.h"
 #include "calc/vocabulary.h"
 
 namespace zopteran::calc {
 
 // Shinya inside the late-night window, else Yakan inside the night window,
-// else Hiruma. The night window's texts are converted only when the
+// else Hiruma. A failure of the night window's texts counts only when the
 // late-night window does not hold t.
+Checked<PhoneBand> ClassifyPhoneBand(float t, const Checked<WindowBounds>& denwaShinya,
+                                     const Checked<WindowBounds>& denwaYakan);
+
+// The same from the two windows' texts.
 Checked<PhoneBand> ClassifyPhoneBand(float t, const TariffSettings& tariffs);
 
 // The text of the call unit length for a band and class (not converted here).

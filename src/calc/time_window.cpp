@@ -23,12 +23,21 @@ bool InWindow(float t, float start, float end) {
   return false;
 }
 
-Checked<bool> InTimeWindow(float t, const TimeWindow& window) {
+Checked<WindowBounds> WindowBoundsOf(const TimeWindow& window) {
   const Checked<float> start = DecimalHour(window.KaishiJi, window.KaishiFun);
   if (!start) return start.error();
   const Checked<float> end = DecimalHour(window.SyuuryouJi, window.SyuuryouFun);
   if (!end) return end.error();
-  return InWindow(t, *start, *end);
+  return WindowBounds{.start = *start, .end = *end};
+}
+
+Checked<bool> InTimeWindow(float t, const Checked<WindowBounds>& bounds) {
+  if (!bounds) return bounds.error();
+  return InWindow(t, (*bounds).start, (*bounds).end);
+}
+
+Checked<bool> InTimeWindow(float t, const TimeWindow& window) {
+  return InTimeWindow(t, WindowBoundsOf(window));
 }
 
 }  // namespace zopteran::calc

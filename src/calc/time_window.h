@@ -15,6 +15,19 @@ Checked<float> DecimalHour(std::string_view hour, std::string_view minute);
 // and a start equal to the end is an empty window, not a whole day.
 bool InWindow(float t, float start, float end);
 
+// A window's two ends as decimal hours.
+struct WindowBounds {
+  float start = 0;
+  float end = 0;
+};
+
+// Converts the window's start, then its end.
+Checked<WindowBounds> WindowBoundsOf(const TimeWindow& window);
+
+// t against ends converted before: a window whose texts failed fails with
+// their error whatever t is.
+Checked<bool> InTimeWindow(float t, const Checked<WindowBounds>& bounds);
+
 // Converts the window's start, then its end, and tests t against them.
 Checked<bool> InTimeWindow(float t, const TimeWindow& window);
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calculate_charges.h"
@@ -109,6 +113,209 @@ INSTANTIATE_TEST_SUITE_P(
                                     With(kThousandKilobytes,
                                          [](Given& s) { s.tariffs.TeisokuHirumaRyoukin = "8.3"; })},
                       AgreementCase{"Bytes", [](Given& s) { s.inputs.FileSize = "500000"; }}),
+    zopteran::testing::RowName());
+
+// --- Every minute of the day, bit for bit ------------------------------------
+
+enum class Runs { AllComplete, SomeFail, AllFail };
+
+struct WholeDayCase {
+  const char* name;
+  Change change;
+  Runs runs;  // what the day's runs come to, so that no row agrees vacuously
+};
+
+class WholeDayAgreementTest : public ::testing::TestWithParam<WholeDayCase> {};
+
+std::uint64_t BitsOf(double yen) {
+  return std::bit_cast<std::uint64_t>(yen);
+}
+
+double NumberIn(const std::string& text) {
+  double yen = 0;
+  std::from_chars(text.data(), text.data() + text.size(), yen);
+  return yen;
+}
+
+// Each minute typed as a user types it ("7" and "5"), run on its own.
+TEST_P(WholeDayAgreementTest, EveryMinuteIsTheCalculationAtThatTime) {
+  const WholeDayCase& c = GetParam();
+  Given s;
+  c.change(s);
+  const DayProfile day(s.inputs, s.tariffs);
+  int complete = 0;
+  std::optional<std::string> minutesTei;
+  std::optional<std::string> minutesKou;
+  std::optional<CalcError> errorAtMidnight;
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    SCOPED_TRACE(ClockText(m));
+    CalcInputs typed = s.inputs;
+    typed.JikokuOption0 = false;
+    typed.DefTimeJi = std::to_string(m / 60);
+    typed.DefTimeFun = std::to_string(m % 60);
+    const CalcOutcome outcome = CalculateCharges(typed, s.tariffs);
+    if (outcome.complete()) ++complete;
+    if (m == 0) errorAtMidnight = outcome.error;
+    if (outcome.writeCount >= 2 && !minutesTei) {
+      minutesTei = outcome.texts[kJikanTei];
+      minutesKou = outcome.texts[kJikanKou];
+    }
+    for (const auto& [line, label] :
+         {std::pair{LineKind::Teisoku, kMoneyTei}, std::pair{LineKind::Kousoku, kMoneyKou}}) {
+      const MinuteTotal& total = day.total(line, m);
+      if (outcome.writeCount > static_cast<int>(label)) {
+        ASSERT_TRUE(total.ok()) << static_cast<int>(line);
+        EXPECT_EQ(total.text, outcome.texts[label]);
+        EXPECT_EQ(BitsOf(total.yen), BitsOf(NumberIn(outcome.texts[label])));
+      } else {
+        ASSERT_FALSE(total.ok()) << static_cast<int>(line);
+        EXPECT_EQ(total.gap, outcome.error);
+        EXPECT_EQ(total.text, "");
+      }
+    }
+  }
+  EXPECT_EQ(day.accessMinutesText(LineKind::Teisoku), minutesTei);
+  EXPECT_EQ(day.accessMinutesText(LineKind::Kousoku), minutesKou);
+  EXPECT_EQ(day.allFailed(), complete == 0);
+  if (complete == 0) {
+    ASSERT_TRUE(errorAtMidnight.has_value());
+    EXPECT_EQ(day.failureMessage(), CalcErrorMessage(*errorAtMidnight));
+  }
+  switch (c.runs) {
+    case Runs::AllComplete:
+      EXPECT_EQ(complete, kMinutesPerDay);
+      break;
+    case Runs::SomeFail:
+      EXPECT_GT(complete, 0);
+      EXPECT_LT(complete, kMinutesPerDay);
+      break;
+    case Runs::AllFail:
+      EXPECT_EQ(complete, 0);
+      break;
+  }
+}
+
+Change Tariff(std::string TariffSettings::*field, const char* text) {
+  return [=](Given& s) { s.tariffs.*field = text; };
+}
+
+Change Tariffs(std::initializer_list<std::pair<std::string TariffSettings::*, const char*>> texts) {
+  const std::vector<std::pair<std::string TariffSettings::*, const char*>> all(texts);
+  return [=](Given& s) {
+    for (const auto& [field, text] : all) s.tariffs.*field = text;
+  };
+}
+
+using T = TariffSettings;
+
+INSTANTIATE_TEST_SUITE_P(
+    TariffSets, WholeDayAgreementTest,
+    ::testing::
+        Values(WholeDayCase{"StartUp", kAsTheyStart, Runs::AllComplete},
+               WholeDayCase{"ThousandKilobytes", kThousandKilobytes, Runs::AllComplete},
+               WholeDayCase{"BothLinesDai2",
+                            With(kThousandKilobytes,
+                                 [](Given& s) {
+                                   s.inputs.TeisokuTelOption0 = false;
+                                   s.inputs.KousokuTelOption0 = false;
+                                 }),
+                            Runs::AllComplete},
+               WholeDayCase{"FractionalRatesAndCharge",
+                            With(kThousandKilobytes, Tariffs({{&T::TeisokuHirumaRyoukin, "8.3"},
+                                                              {&T::KousokuYakanRyoukin, "19.7"},
+                                                              {&T::DenwaYakanDai1, "133.3"},
+                                                              {&T::DenwaKijyunRyoukin, "10.01"}})),
+                            Runs::AllComplete},
+               // Every window past midnight, at minutes that are not whole.
+               WholeDayCase{"AllWindowsWrapMidnight",
+                            With(kThousandKilobytes, Tariffs({{&T::HostYakanKaishiJi, "20"},
+                                                              {&T::HostYakanKaishiFun, "45"},
+                                                              {&T::HostYakanSyuuryouJi, "05"},
+                                                              {&T::HostYakanSyuuryouFun, "30"},
+                                                              {&T::DenwaShinyaKaishiJi, "23"},
+                                                              {&T::DenwaShinyaKaishiFun, "30"},
+                                                              {&T::DenwaShinyaSyuuryouJi, "4"},
+                                                              {&T::DenwaShinyaSyuuryouFun, "15"},
+                                                              {&T::DenwaYakanKaishiJi, "21"},
+                                                              {&T::DenwaYakanKaishiFun, "10"},
+                                                              {&T::DenwaYakanSyuuryouJi, "1"},
+                                                              {&T::DenwaYakanSyuuryouFun, "0"}})),
+                            Runs::AllComplete},
+               // 10 h 90 min and 25 h: ends beyond the hour and beyond the day.
+               WholeDayCase{"EndsBeyondHourAndDay",
+                            With(kThousandKilobytes, Tariffs({{&T::HostYakanKaishiJi, "10"},
+                                                              {&T::HostYakanKaishiFun, "90"},
+                                                              {&T::DenwaShinyaKaishiJi, "25"},
+                                                              {&T::DenwaShinyaSyuuryouJi, "03"}})),
+                            Runs::AllComplete},
+               WholeDayCase{
+                   "EmptyWindows",
+                   With(kThousandKilobytes, Tariffs({{&T::HostYakanSyuuryouJi, "03"},
+                                                     {&T::DenwaShinyaSyuuryouJi, "23"},
+                                                     {&T::DenwaShinyaSyuuryouFun, "00"}})),
+                   Runs::AllComplete},
+               WholeDayCase{"NegativeSpeed",
+                            With(kThousandKilobytes, Tariff(&T::KousokuTensouSokudo, "-750")),
+                            Runs::AllComplete},
+               WholeDayCase{"NegativeOverhead",
+                            [](Given& s) { s.tariffs.TeisokuOverHead = "-100"; },
+                            Runs::AllComplete},
+               WholeDayCase{
+                   "ExponentForm",
+                   [](Given& s) {
+                     s.inputs.UnitOption0 = true;
+                     s.inputs.FileSize = "99999999";
+                     s.tariffs.TeisokuTensouSokudo = "1";
+                   },
+                   Runs::AllComplete},
+               WholeDayCase{
+                   "FullWidthRate",
+                   With(kThousandKilobytes, Tariff(&T::TeisokuYakanRyoukin, "\xEF\xBC\x97")),
+                   Runs::AllComplete},
+               // Zero over zero, and a size over a zero speed: every run fails early.
+               WholeDayCase{"ZeroSpeedNoFile", Tariff(&T::KousokuTensouSokudo, "0"), Runs::AllFail},
+               WholeDayCase{"ZeroSpeed",
+                            With(kThousandKilobytes, Tariff(&T::TeisokuTensouSokudo, "0")),
+                            Runs::AllFail},
+               // Fails in the host night only, before the access seconds' own failure.
+               WholeDayCase{"NightRateBeyondFloatBeforeZeroSpeed",
+                            With(kThousandKilobytes, Tariffs({{&T::TeisokuYakanRyoukin, "1e39"},
+                                                              {&T::TeisokuTensouSokudo, "0"}})),
+                            Runs::AllFail},
+               WholeDayCase{"NightRateUnreadable",
+                            With(kThousandKilobytes, Tariff(&T::KousokuYakanRyoukin, "abc")),
+                            Runs::SomeFail},
+               // The night window is read only outside late night.
+               WholeDayCase{"NightWindowUnreadable",
+                            With(kThousandKilobytes, Tariff(&T::DenwaYakanKaishiFun, "")),
+                            Runs::SomeFail},
+               WholeDayCase{"HostWindowUnreadable",
+                            With(kThousandKilobytes, Tariff(&T::HostYakanSyuuryouJi, "x")),
+                            Runs::AllFail},
+               // After the minutes: host units over a zero billing unit.
+               WholeDayCase{"HostUnitZeroLength",
+                            With(kThousandKilobytes, Tariff(&T::HostKijyunByou_Kou, "0")),
+                            Runs::AllFail},
+               WholeDayCase{"HostUnitZeroLengthAndNightWindowUnreadable",
+                            With(kThousandKilobytes, Tariffs({{&T::HostKijyunByou_Tei, "0"},
+                                                              {&T::DenwaYakanSyuuryouJi, "?"}})),
+                            Runs::AllFail},
+               WholeDayCase{"CallUnitChargeEmpty",
+                            With(kThousandKilobytes, Tariff(&T::DenwaKijyunRyoukin, "")),
+                            Runs::AllFail},
+               // After the low-speed total, in the daytime band only.
+               WholeDayCase{"HighSpeedDaytimeCallUnitZero",
+                            With(kThousandKilobytes,
+                                 [](Given& s) {
+                                   s.inputs.KousokuTelOption0 = false;
+                                   s.tariffs.DenwaHirumaDai2 = "0";
+                                 }),
+                            Runs::SomeFail},
+               WholeDayCase{"LowSpeedLateNightCallUnitBeyondFloat",
+                            With(kThousandKilobytes, Tariff(&T::DenwaShinyaDai1, "-1e39")),
+                            Runs::SomeFail},
+               WholeDayCase{"FileSizeUnreadable", [](Given& s) { s.inputs.FileSize = "abc"; },
+                            Runs::AllFail}),
     zopteran::testing::RowName());
 
 TEST(DayProfileTest, FractionalYenKeepTheirText) {
