@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -104,18 +105,13 @@ YenAxis YenAxisFor(double lowest, double highest) {
   return axis;
 }
 
-struct DayChart::Layout {
-  QRectF legend;
-  std::array<QRectF, 3> lanes;  // in the order of kWindows
-  QRectF plot;
-  YenAxis axis;
-  int hourLabelStep = 3;
+qreal DayChart::Layout::x(double minute) const {
+  return plot.left() + minute * plot.width() / kMinutesPerDay;
+}
 
-  qreal x(double minute) const { return plot.left() + minute * plot.width() / kMinutesPerDay; }
-  qreal y(double yen) const {
-    return plot.bottom() - (yen - axis.low) / (axis.high - axis.low) * plot.height();
-  }
-};
+qreal DayChart::Layout::y(double yen) const {
+  return plot.bottom() - (yen - axis.low) / (axis.high - axis.low) * plot.height();
+}
 
 DayChart::DayChart(QWidget* parent) : QWidget(parent) {
   setPalette(FullPalette(ChartScheme()));
@@ -161,6 +157,10 @@ void DayChart::setCursorMinute(int minute) {
 
 QColor DayChart::lineColour(LineKind line) {
   return line == LineKind::Teisoku ? QColor(0, 90, 190) : QColor(222, 100, 0);
+}
+
+QPen DayChart::linePen(LineKind line) {
+  return QPen(lineColour(line), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 QColor DayChart::windowColour(DayWindow window) {
@@ -330,32 +330,41 @@ void DayChart::paintLines(QPainter& painter, const Layout& l) const {
   if (!profile_) return;
   painter.save();
   painter.setClipRect(l.plot);
-  for (LineKind line : kLines) {
-    QPainterPath path;
-    bool drawing = false;
-    for (int m = 0; m < kMinutesPerDay; ++m) {
-      const calc::MinuteTotal& total = profile_->total(line, m);
-      if (!total.ok()) {
-        drawing = false;
-        continue;
-      }
-      const QPointF start(l.x(m), std::round(l.y(total.yen)));
-      if (drawing) {
-        path.lineTo(start);
-      } else {
-        path.moveTo(start);
-      }
-      path.lineTo(l.x(m + 1), start.y());
-      drawing = true;
-    }
-    painter.setPen(QPen(lineColour(line), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawPath(path);
-  }
+  strokeLines(painter, l);
   painter.restore();
   if (!hasTotals()) {
     painter.setPen(kText);
     painter.drawText(l.plot.adjusted(kGap * 2, kGap * 2, -kGap * 2, -kGap * 2),
                      Qt::AlignCenter | Qt::TextWordWrap, DaySummary(*profile_));
+  }
+}
+
+// A total stays flat for hours: the path has a corner only where the drawn
+// height changes, two where a step goes up or down, and ends where a gap
+// starts or the day does.
+void DayChart::strokeLines(QPainter& painter, const Layout& l) const {
+  for (LineKind line : kLines) {
+    QPainterPath path;
+    std::optional<qreal> level;  // the height drawn at the minute before
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      const calc::MinuteTotal& total = profile_->total(line, m);
+      if (!total.ok()) {
+        if (level) path.lineTo(l.x(m), *level);
+        level.reset();
+        continue;
+      }
+      const qreal y = std::round(l.y(total.yen));
+      if (!level) {
+        path.moveTo(l.x(m), y);
+      } else if (y != *level) {
+        path.lineTo(l.x(m), *level);
+        path.lineTo(l.x(m), y);
+      }
+      level = y;
+    }
+    if (level) path.lineTo(l.x(kMinutesPerDay), *level);
+    painter.setPen(linePen(line));
+    painter.drawPath(path);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
 #include <QRectF>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "calc/day_profile.h"
@@ -52,20 +54,35 @@ class DayChart : public QWidget {
   QSize minimumSizeHint() const override;
 
   static QColor lineColour(calc::LineKind line);
+  static QPen linePen(calc::LineKind line);
   static QColor windowColour(calc::DayWindow window);
 
  signals:
   void cursorMoved(int minute);
 
  protected:
+  // Where one paint puts each part; minute m spans [x(m), x(m + 1)).
+  struct Layout {
+    QRectF legend;
+    std::array<QRectF, 3> lanes;  // host night, phone night, phone late night
+    QRectF plot;
+    YenAxis axis;
+    int hourLabelStep = 3;
+
+    qreal x(double minute) const;
+    qreal y(double yen) const;
+  };
+
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
- private:
-  struct Layout;
+  // Both lines' steps, each with its linePen, on a painter clipped to the
+  // plot: a polyline through the minutes where the drawn height changes.
+  virtual void strokeLines(QPainter& painter, const Layout& l) const;
 
+ private:
   Layout layout() const;
   bool hasTotals() const;  // a minute of either line computes
   // The steps of a paint, in drawing order.
