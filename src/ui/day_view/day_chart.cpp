@@ -24,6 +24,10 @@ using calc::kMinutesPerDay;
 using calc::LineKind;
 
 constexpr int kLastMinute = kMinutesPerDay - 1;
+constexpr int kHour = 60;
+// A page is three hours: eight of them cross the day, and from a whole hour
+// each lands on the next of the time axis's usual labels (0時, 3時, 6時 …).
+constexpr int kPage = 3 * kHour;
 constexpr int kMargin = 8;
 constexpr int kGap = 6;
 constexpr int kTick = 4;
@@ -423,12 +427,19 @@ void DayChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
       setCursorMinute(cursor_ + 1);
       break;
-    // As in every chart and list: Page Down goes on through the day, Page Up back.
+    // As in every chart and list: Down and Page Down go on through the day,
+    // Up and Page Up back.
+    case Qt::Key_Down:
+      setCursorMinute(cursor_ + kHour);
+      break;
+    case Qt::Key_Up:
+      setCursorMinute(cursor_ - kHour);
+      break;
     case Qt::Key_PageDown:
-      setCursorMinute(cursor_ + 60);
+      setCursorMinute(cursor_ + kPage);
       break;
     case Qt::Key_PageUp:
-      setCursorMinute(cursor_ - 60);
+      setCursorMinute(cursor_ - kPage);
       break;
     case Qt::Key_Home:
       setCursorMinute(0);

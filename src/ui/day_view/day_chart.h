@@ -27,9 +27,10 @@ YenAxis YenAxisFor(double lowest, double highest);
 
 // Both lines' totals over the day as step lines, the tariffs' windows as
 // shaded lanes, a marker at one minute and a cursor. The cursor follows a
-// press or drag of the left mouse button and the keys Left/Right (a minute),
-// Page Down/Page Up (an hour later/earlier), Home and End; it stops at 00:00
-// and 23:59. The chart keeps its own colours whatever the desktop's palette.
+// press or drag of the left mouse button and the keys Right/Left (a minute
+// later/earlier), Down/Up (an hour), Page Down/Page Up (three hours), Home
+// and End; it stops at 00:00 and 23:59. The chart keeps its own colours whatever the desktop's
+// palette.
 class DayChart : public QWidget {
   Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "calc/calc_error.h"
 #include "calc/minute_range.h"
@@ -37,8 +39,28 @@ bool WholeDay(const std::vector<calc::MinuteRange>& ranges) {
          ranges.front().last == calc::kMinutesPerDay - 1;
 }
 
-// The cheapest line without what the main window's time costs more.
+// The starts at which a line's total computes below zero.
+std::vector<calc::MinuteRange> NegativeStarts(const calc::DayProfile& profile, LineKind line) {
+  std::array<bool, calc::kMinutesPerDay> negative{};
+  for (int m = 0; m < calc::kMinutesPerDay; ++m) {
+    const calc::MinuteTotal& total = profile.total(line, m);
+    negative[static_cast<std::size_t>(m)] = total.ok() && total.yen < 0;
+  }
+  return calc::MarkedRanges(negative);
+}
+
+QString MeaninglessText(const calc::DayProfile& profile, LineKind line, Meaningless why) {
+  if (why == Meaningless::NegativeMinutes) return Words(kW.negativeMinutes).arg(LineName(line));
+  const std::vector<calc::MinuteRange> negative = NegativeStarts(profile, line);
+  if (WholeDay(negative)) return Words(kW.negativeTotalAllDay).arg(LineName(line));
+  return Words(kW.negativeTotal).arg(LineName(line), RangesText(negative));
+}
+
+// The cheapest line without what the cursor's minute costs more.
 QString CheapestAlone(const calc::DayProfile& profile, LineKind line) {
+  if (const std::optional<Meaningless> why = MeaninglessLine(profile, line)) {
+    return MeaninglessText(profile, line, *why);
+  }
   const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
   if (!cheapest) return Words(kW.noCheapest).arg(LineName(line));
   if (WholeDay(cheapest->ranges)) {
@@ -104,13 +126,22 @@ QString LineCaption(const calc::DayProfile& profile, LineKind line) {
   return Words(kW.legend).arg(LineName(line), Words(kW.minutes).arg(FromStd(*minutes)));
 }
 
-QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> marked) {
+std::optional<Meaningless> MeaninglessLine(const calc::DayProfile& profile, LineKind line) {
+  const std::optional<double> minutes = profile.accessMinutes(line);
+  if (minutes && *minutes < 0) return Meaningless::NegativeMinutes;
+  const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
+  if (cheapest && cheapest->yen < 0) return Meaningless::NegativeTotals;
+  return std::nullopt;
+}
+
+QString CheapestText(const calc::DayProfile& profile, LineKind line, std::optional<int> against) {
   const QString text = CheapestAlone(profile, line);
+  if (MeaninglessLine(profile, line)) return text;
   const std::optional<calc::Cheapest>& cheapest = profile.cheapest(line);
   // Against a day of one price, any time costs the same: nothing to add.
-  if (!cheapest || WholeDay(cheapest->ranges) || !marked) return text;
-  const QString at = Clock(*marked);
-  const std::optional<double> saving = profile.saving(line, *marked);
+  if (!cheapest || WholeDay(cheapest->ranges) || !against) return text;
+  const QString at = Clock(*against);
+  const std::optional<double> saving = profile.saving(line, *against);
   if (!saving) return text + Words(kW.markedFails).arg(at);
   if (*saving == 0) return text + Words(kW.markedIsCheapest).arg(at);
   return text + Words(kW.saving).arg(at, Yen(*saving));

@@ -52,9 +52,20 @@ struct DayWords {
   const char* cheapestAllDay =
       "%1はどの時刻に開始しても %2";  // "低速回線はどの時刻に開始しても 866円"
   const char* noCheapest = "%1はどの時刻に開始しても計算できません";
-  const char* saving = "（%1 開始より %2安い）";  // against the main window's time
+  const char* saving = "（%1 開始より %2安い）";  // against the cursor's minute
   const char* markedIsCheapest = "（%1 開始も最安）";
   const char* markedFails = "（%1 開始は計算できません）";
+
+  // A line whose day means no cost a download could have: its totals are
+  // shown as calculated, and no cheapest start is named among them.
+  // "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"
+  const char* negativeMinutes =
+      "%1のアクセス時間が負になる設定です。この回線の料金には意味がありません";
+  // "低速回線の料金が 19:00〜22:59 の開始で負になる設定です。…"
+  const char* negativeTotal =
+      "%1の料金が %2 の開始で負になる設定です。この回線の料金には意味がありません";
+  const char* negativeTotalAllDay =
+      "%1の料金がどの時刻に開始しても負になる設定です。この回線の料金には意味がありません";
 
   // "低速回線は 08:01〜18:59
   // の開始では計算できません。未入力の項目があるなど、設定に誤りがあります。"
@@ -104,10 +115,21 @@ QString CursorReadout(const calc::DayProfile& profile, int minute);
 // it: "低速回線（82.1分）", or the name alone when no run got that far.
 QString LineCaption(const calc::DayProfile& profile, calc::LineKind line);
 
-// A line's cheapest total and the start times giving it, and, for the
-// main window's time `marked`, what starting then costs more.
+// Why a line's totals are no cost a download could have.
+enum class Meaningless {
+  NegativeMinutes,  // it would end before it starts
+  NegativeTotals,   // at one start or more
+};
+// None when every total of the line that computes is zero or more and its
+// access time is too.
+std::optional<Meaningless> MeaninglessLine(const calc::DayProfile& profile, calc::LineKind line);
+
+// A line's cheapest total and the start times giving it, and, against a
+// start at `against` (the cursor's minute), what starting then costs more.
+// A meaningless line (MeaninglessLine) names no cheapest start: it says why
+// its totals mean nothing instead.
 QString CheapestText(const calc::DayProfile& profile, calc::LineKind line,
-                     std::optional<int> marked);
+                     std::optional<int> against);
 
 // The starts that do not compute, one row per line and failure class, "\n"
 // apart; empty when every start computes.
@@ -117,7 +139,7 @@ QString GapsText(const calc::DayProfile& profile);
 QString NothingComputesText(const calc::DayProfile& profile);
 
 // A summary of the whole day for screen readers: per line its cheapest
-// starts, then both lines' minutes.
+// starts (or why it has none that means anything), then both lines' minutes.
 QString DaySummary(const calc::DayProfile& profile);
 
 }  // namespace zopteran::ui

@@ -1,5 +1,6 @@
 #include "ui/day_view/day_view_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -59,7 +60,17 @@ DayViewWindow::DayViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(cheapestKou_);
   layout->addWidget(gaps_);
 
-  connect(chart_, &DayChart::cursorMoved, this, &DayViewWindow::showReadout);
+  // Ctrl+C wherever the focus is in the window; the context menu shows the
+  // same item with its key.
+  copy_ = new QAction(Words(kDayWords.copyHourlyTable), this);
+  copy_->setObjectName(QStringLiteral("CopyHourlyTable"));
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WindowShortcut);
+  copy_->setEnabled(false);
+  connect(copy_, &QAction::triggered, this, &DayViewWindow::copyHourlyTable);
+  addAction(copy_);
+
+  connect(chart_, &DayChart::cursorMoved, this, &DayViewWindow::cursorMoved);
   OpenContextMenusWithShiftF10(this);
   setFocusProxy(chart_);
   resize(sizeHint());
@@ -73,17 +84,32 @@ void DayViewWindow::showDay(const calc::CalcInputs& inputs, const calc::TariffSe
   const std::optional<int> marked = calc::ChosenMinute(inputs);
   chart_->setProfile(calc::DayProfile(inputs, tariffs));
   chart_->setMarkedMinute(marked);
-  if (!cursorPlaced_ && marked) {
-    cursorPlaced_ = true;
+  // A cursor the user left on the marker follows it to the new time: that is
+  // the start the calculation asked about, and the texts follow the cursor.
+  if (cursorOnMarker_ && marked) {
+    placingCursor_ = true;
     chart_->setCursorMinute(*marked);
+    placingCursor_ = false;
   }
+  copy_->setEnabled(true);
   showSummary();
   showReadout();
 }
 
+void DayViewWindow::cursorMoved() {
+  if (!placingCursor_) cursorOnMarker_ = chart_->markedMinute() == chart_->cursorMinute();
+  showReadout();
+}
+
+// The cursor's line and each line's cheapest starts against the cursor's
+// minute: every text below the chart names the one minute.
 void DayViewWindow::showReadout() {
   const calc::DayProfile* day = profile();
-  readout_->setText(day ? CursorReadout(*day, chart_->cursorMinute()) : QString());
+  if (!day) return;
+  const int cursor = chart_->cursorMinute();
+  readout_->setText(CursorReadout(*day, cursor));
+  cheapestTei_->setText(CheapestText(*day, LineKind::Teisoku, cursor));
+  cheapestKou_->setText(CheapestText(*day, LineKind::Kousoku, cursor));
 }
 
 void DayViewWindow::showSummary() {
@@ -95,8 +121,6 @@ void DayViewWindow::showSummary() {
                         static_cast<QWidget*>(cheapestTei_), static_cast<QWidget*>(cheapestKou_)}) {
     part->setVisible(!failed);
   }
-  cheapestTei_->setText(CheapestText(day, LineKind::Teisoku, chart_->markedMinute()));
-  cheapestKou_->setText(CheapestText(day, LineKind::Kousoku, chart_->markedMinute()));
   const QString gaps = failed ? QString() : GapsText(day);
   gaps_->setText(gaps);
   gaps_->setVisible(!gaps.isEmpty());
@@ -122,11 +146,8 @@ void DayViewWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!menu_) {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("DayViewMenu"));
-    QAction* copy = menu_->addAction(Words(kDayWords.copyHourlyTable));
-    copy->setObjectName(QStringLiteral("CopyHourlyTable"));
-    connect(copy, &QAction::triggered, this, &DayViewWindow::copyHourlyTable);
+    menu_->addAction(copy_);
   }
-  menu_->actions().constFirst()->setEnabled(profile() != nullptr);
   QPoint at = event->globalPos();
   if (event->reason() == QContextMenuEvent::Keyboard) {
     QWidget* focus = QApplication::focusWidget();

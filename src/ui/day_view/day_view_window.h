@@ -7,6 +7,7 @@
 #include "calc/day_profile.h"
 #include "calc/tariff_settings.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 
@@ -17,10 +18,12 @@ class DayChart;
 // The window "時刻別の料金": both lines' totals for every start minute of the
 // day with the main window's inputs and tariffs, the chart's cursor read out
 // below it, each line's cheapest start times and what they save against the
-// time the main window used, and the minutes that do not compute. When no
-// minute computes, that and the failure's message stand in the chart's place.
+// cursor's minute, and the minutes that do not compute. Every text names the
+// cursor's minute, so none contradicts another. When no minute computes,
+// that and the failure's message stand in the chart's place.
 // Its texts are the table DayWords.
-// Modeless; closing (also with Esc) only hides it.
+// Modeless; closing (also with Esc) only hides it; Ctrl+C copies the hourly
+// table, as the item of its context menu does.
 class DayViewWindow : public QWidget {
   Q_OBJECT
 
@@ -28,8 +31,8 @@ class DayViewWindow : public QWidget {
   explicit DayViewWindow(QWidget* parent = nullptr);
 
   // Redraws the day for these inputs; the marker goes to the minute they
-  // ask for. The cursor stays where the user left it, and starts at the
-  // marker.
+  // ask for. The cursor starts at the marker and moves with it while it
+  // stands there; once the user has put it elsewhere, it stays there.
   void showDay(const calc::CalcInputs& inputs, const calc::TariffSettings& tariffs);
 
   DayChart* chart() const { return chart_; }
@@ -44,6 +47,7 @@ class DayViewWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void cursorMoved();
   void showReadout();
   void showSummary();
 
@@ -53,8 +57,12 @@ class DayViewWindow : public QWidget {
   QLabel* cheapestTei_;
   QLabel* cheapestKou_;
   QLabel* gaps_;
+  QAction* copy_;
   QMenu* menu_ = nullptr;
-  bool cursorPlaced_ = false;
+  // The cursor stands on the marker, or has not been placed yet: the next
+  // calculation takes it to its marker.
+  bool cursorOnMarker_ = true;
+  bool placingCursor_ = false;
 };
 
 }  // namespace zopteran::ui

@@ -34,6 +34,27 @@ const Change kNoDaytimePhoneUnit = [](CalcInputs&, TariffSettings& tariffs) {
   tariffs.DenwaHirumaDai1 = "";
 };
 
+// A negative transfer speed is calculated as any other: the download ends
+// before it starts.
+const Change kNegativeLowSpeed = [](CalcInputs&, TariffSettings& tariffs) {
+  tariffs.TeisokuTensouSokudo = "-210";
+};
+// The host's night rate below zero: the low-speed total falls below zero
+// where it applies.
+const Change kNegativeLowNightRate = [](CalcInputs&, TariffSettings& tariffs) {
+  tariffs.TeisokuYakanRyoukin = "-30";
+};
+const Change kNegativeCallCharge = [](CalcInputs&, TariffSettings& tariffs) {
+  tariffs.DenwaKijyunRyoukin = "-100";
+};
+const Change kNothingToPay = [](CalcInputs&, TariffSettings& tariffs) {
+  tariffs.DenwaKijyunRyoukin = "0";
+  tariffs.TeisokuHirumaRyoukin = "0";
+  tariffs.TeisokuYakanRyoukin = "0";
+  tariffs.KousokuHirumaRyoukin = "0";
+  tariffs.KousokuYakanRyoukin = "0";
+};
+
 Change Kilobytes(const char* size) {
   return [size](CalcInputs& inputs, TariffSettings&) { inputs.FileSize = size; };
 }
@@ -177,7 +198,55 @@ INSTANTIATE_TEST_SUITE_P(
         CheapestCase{"OnePriceAllDay", kOnePriceAllDay, LineKind::Teisoku, kAfternoon,
                      "低速回線はどの時刻に開始しても 1100円"},
         CheapestCase{"NothingComputes", kLetters, LineKind::Kousoku, kAfternoon,
-                     "高速回線はどの時刻に開始しても計算できません"}),
+                     "高速回線はどの時刻に開始しても計算できません"},
+        // Totals and times no download can have: no cheapest start among them.
+        CheapestCase{
+            "NegativeSpeedEndsBeforeItStarts", kNegativeLowSpeed, LineKind::Teisoku, kAfternoon,
+            "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"},
+        CheapestCase{"TheOtherLineOfANegativeSpeedKeepsItsCheapest", kNegativeLowSpeed,
+                     LineKind::Kousoku, kAfternoon,
+                     "高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"},
+        CheapestCase{
+            "NegativeSizeOnBothLines", Kilobytes("-1000"), LineKind::Kousoku, kAfternoon,
+            "高速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"},
+        CheapestCase{"NegativeNightRateNamesItsStarts", kNegativeLowNightRate, LineKind::Teisoku,
+                     kAfternoon,
+                     "低速回線の料金が 03:00〜12:00 の開始で負になる設定です。"
+                     "この回線の料金には意味がありません"},
+        CheapestCase{"NegativeEverywhere", kNegativeCallCharge, LineKind::Teisoku, kAfternoon,
+                     "低速回線の料金がどの時刻に開始しても負になる設定です。"
+                     "この回線の料金には意味がありません"}),
+    zopteran::testing::RowName());
+
+struct MeaninglessCase {
+  const char* name;
+  Change day;
+  std::optional<Meaningless> teisoku;
+  std::optional<Meaningless> kousoku;
+};
+
+class MeaninglessLineTest : public ::testing::TestWithParam<MeaninglessCase> {};
+
+TEST_P(MeaninglessLineTest, DecidesPerLine) {
+  const DayProfile day = Day(GetParam().day);
+  EXPECT_EQ(MeaninglessLine(day, LineKind::Teisoku), GetParam().teisoku);
+  EXPECT_EQ(MeaninglessLine(day, LineKind::Kousoku), GetParam().kousoku);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, MeaninglessLineTest,
+    ::testing::Values(MeaninglessCase{"DesignTariffs", {}, std::nullopt, std::nullopt},
+                      MeaninglessCase{"NegativeLowSpeed", kNegativeLowSpeed,
+                                      Meaningless::NegativeMinutes, std::nullopt},
+                      MeaninglessCase{"NegativeSize", Kilobytes("-1000"),
+                                      Meaningless::NegativeMinutes, Meaningless::NegativeMinutes},
+                      MeaninglessCase{"NegativeLowNightRate", kNegativeLowNightRate,
+                                      Meaningless::NegativeTotals, std::nullopt},
+                      MeaninglessCase{"NegativeCallCharge", kNegativeCallCharge,
+                                      Meaningless::NegativeTotals, Meaningless::NegativeTotals},
+                      // Free is a cost a download can have.
+                      MeaninglessCase{"NothingToPay", kNothingToPay, std::nullopt, std::nullopt},
+                      MeaninglessCase{"NothingComputes", kLetters, std::nullopt, std::nullopt}),
     zopteran::testing::RowName());
 
 // --- The starts that do not compute, and a day of which none does -----------------
@@ -222,6 +291,14 @@ TEST(DayReadoutTest, TheSummaryForScreenReadersReadsBothLinesAndTheirMinutes) {
   EXPECT_EQ(DaySummary(Day()), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円。"
                                               "高速回線は 03:00〜08:00 の開始が最安で 520円。"
                                               "アクセス時間は低速回線 82.1分、高速回線 22.9分。"));
+}
+
+TEST(DayReadoutTest, TheSummaryNamesNoCheapestStartOfAMeaninglessLine) {
+  EXPECT_EQ(DaySummary(Day(kNegativeLowSpeed)),
+            QStringLiteral("低速回線のアクセス時間が負になる設定です。"
+                           "この回線の料金には意味がありません。"
+                           "高速回線は 03:00〜08:00 の開始が最安で 520円。"
+                           "アクセス時間は低速回線 -80.4分、高速回線 22.9分。"));
 }
 
 TEST(DayReadoutTest, NamesTheTariffWindows) {

@@ -155,5 +155,30 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
             text("MoneyKou"));
 }
 
+// The main window's time moved by a calculation: a cursor on the marker goes
+// with it, and the readout and both savings name the new minute.
+TEST_F(DayViewAccessTest, ARecalculationAtAnotherTimeTakesTheCursorAndEveryTextThere) {
+  enter1000KbAt1430();
+  access_->open();
+  DayViewWindow* view = access_->view();
+  auto label = [view](const char* name) {
+    return view->findChild<QLabel*>(QString::fromUtf8(name))->text();
+  };
+  type("DefTimeFun", "31");
+  focus("DefTimeFun");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(view->chart()->markedMinute(), 14 * 60 + 31);
+  EXPECT_EQ(view->chart()->cursorMinute(), 14 * 60 + 31);
+  EXPECT_EQ(
+      label("DayReadout"),
+      QStringLiteral("14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"));
+  EXPECT_EQ(
+      label("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:31 開始より 234円安い）"));
+  EXPECT_EQ(
+      label("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:31 開始より 135円安い）"));
+}
+
 }  // namespace
 }  // namespace zopteran::ui::testing

@@ -55,6 +55,18 @@ class DayViewWindowTest : public UiTest {
   }
   QString text(const char* name) const { return label(name)->text(); }
 
+  // Every text below the chart names the minute `clock`: the readout's start
+  // and the start each line's saving is counted against.
+  void expectTextsName(const char* clock) const {
+    const QString at = QString::fromUtf8(clock);
+    EXPECT_TRUE(text("DayReadout").startsWith(at + QStringLiteral(" 開始なら")))
+        << text("DayReadout").toStdString();
+    for (const char* name : {"CheapestTei", "CheapestKou"}) {
+      EXPECT_TRUE(text(name).contains(QStringLiteral("（") + at + QStringLiteral(" 開始")))
+          << text(name).toStdString();
+    }
+  }
+
   QPointer<DayViewWindow> view_ = new DayViewWindow;
 
   // A test that changes the application's palette hands the next one the
@@ -86,12 +98,17 @@ using zopteran::testing::PrintTo;
 class DayViewCursorTest : public DayViewWindowTest,
                           public ::testing::WithParamInterface<CursorCase> {};
 
-TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheReadoutFollows) {
+TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheTextsFollow) {
   open();
   EXPECT_EQ(view_->chart()->cursorMinute(), 14 * 60 + 30);
   ASSERT_EQ(QApplication::focusWidget(), view_->chart());
   QTest::keyClick(QApplication::focusWidget(), GetParam().key);
-  EXPECT_EQ(text("DayReadout"), QString::fromUtf8(GetParam().readout));
+  const QString readout = QString::fromUtf8(GetParam().readout);
+  EXPECT_EQ(text("DayReadout"), readout);
+  // Each line's saving is against the start the readout names.
+  const QString start = QStringLiteral("（") + readout.left(5) + QStringLiteral(" 開始");
+  EXPECT_TRUE(text("CheapestTei").contains(start)) << text("CheapestTei").toStdString();
+  EXPECT_TRUE(text("CheapestKou").contains(start)) << text("CheapestKou").toStdString();
 }
 
 const CursorCase kCursorCases[] = {
@@ -99,10 +116,14 @@ const CursorCase kCursorCases[] = {
      "14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"},
     {"LeftAMinuteEarlier", Qt::Key_Left,
      "14:29 開始なら 低速回線 → 15:51 終了 1100円、高速回線 → 14:51 終了 655円"},
-    {"PageDownAnHourLater", Qt::Key_PageDown,
+    {"DownAnHourLater", Qt::Key_Down,
      "15:30 開始なら 低速回線 → 16:52 終了 1100円、高速回線 → 15:52 終了 655円"},
-    {"PageUpAnHourEarlier", Qt::Key_PageUp,
+    {"UpAnHourEarlier", Qt::Key_Up,
      "13:30 開始なら 低速回線 → 14:52 終了 1100円、高速回線 → 13:52 終了 655円"},
+    {"PageDownThreeHoursLater", Qt::Key_PageDown,
+     "17:30 開始なら 低速回線 → 18:52 終了 1100円、高速回線 → 17:52 終了 655円"},
+    {"PageUpThreeHoursEarlier", Qt::Key_PageUp,
+     "11:30 開始なら 低速回線 → 12:52 終了 936円、高速回線 → 11:52 終了 540円"},
     {"HomeToMidnight", Qt::Key_Home,
      "00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"},
     {"EndToTheLastMinute", Qt::Key_End,
@@ -111,6 +132,52 @@ const CursorCase kCursorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
                          zopteran::testing::RowName());
+
+// --- After a recalculation ------------------------------------------------------
+
+CalcInputs At(const char* hour, const char* minute) {
+  CalcInputs inputs = At1430();
+  inputs.DefTimeJi = hour;
+  inputs.DefTimeFun = minute;
+  return inputs;
+}
+
+TEST_F(DayViewWindowTest, ACursorOnTheMarkerMovesWithItToTheNextCalculationsTime) {
+  open(At("21", "29"));
+  expectTextsName("21:29");
+  view_->showDay(At("21", "30"), {});  // the clock a minute on, as 現  在 calculates
+  EXPECT_EQ(view_->chart()->markedMinute(), 21 * 60 + 30);
+  EXPECT_EQ(view_->chart()->cursorMinute(), 21 * 60 + 30);
+  expectTextsName("21:30");
+  EXPECT_EQ(
+      text("DayReadout"),
+      QStringLiteral("21:30 開始なら 低速回線 → 22:52 終了 1100円、高速回線 → 21:52 終了 655円"));
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（21:30 開始より 234円安い）"));
+
+  // Put back on the marker by the keys, it follows it again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  view_->showDay(At("05", "00"), {});
+  EXPECT_EQ(view_->chart()->cursorMinute(), 5 * 60);
+  expectTextsName("05:00");
+}
+
+TEST_F(DayViewWindowTest, ACursorTheUserPutElsewhereStaysAndTheTextsAreCountedThere) {
+  open(At("21", "29"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  expectTextsName("20:29");
+  CalcInputs bigger = At("21", "30");
+  bigger.FileSize = "2000";
+  view_->showDay(bigger, {});
+  EXPECT_EQ(view_->chart()->markedMinute(), 21 * 60 + 30);
+  EXPECT_EQ(view_->chart()->cursorMinute(), 20 * 60 + 29);
+  expectTextsName("20:29");
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 1020円（20:29 開始より 265円安い）"));
+}
 
 // --- What the labels below the chart say ----------------------------------------
 
@@ -168,8 +235,8 @@ TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteC
   EXPECT_FALSE(label("DayFailure")->isVisible());
 }
 
-// A typed time that is no minute of the day marks nothing: each line names
-// its cheapest starts alone, and the cursor starts at midnight.
+// A typed time that is no minute of the day marks nothing: the cursor starts
+// at midnight, and each line's saving is counted against it.
 struct UnmarkedCase {
   const char* name;
   const char* hour;
@@ -179,15 +246,19 @@ struct UnmarkedCase {
 class DayViewUnmarkedTest : public DayViewWindowTest,
                             public ::testing::WithParamInterface<UnmarkedCase> {};
 
-TEST_P(DayViewUnmarkedTest, NamesTheCheapestStartsWithoutASaving) {
+TEST_P(DayViewUnmarkedTest, NamesTheCheapestStartsAgainstTheCursorAtMidnight) {
   CalcInputs inputs = At1430();
   inputs.DefTimeJi = GetParam().hour;
   inputs.DefTimeFun = GetParam().minute;
   open(inputs);
   EXPECT_EQ(view_->chart()->markedMinute(), std::nullopt);
   EXPECT_EQ(view_->chart()->cursorMinute(), 0);
-  EXPECT_EQ(text("CheapestTei"), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円"));
-  EXPECT_EQ(text("CheapestKou"), QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円"));
+  EXPECT_EQ(
+      text("CheapestTei"),
+      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（00:00 開始より 164円安い）"));
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（00:00 開始より 115円安い）"));
   EXPECT_EQ(
       text("DayReadout"),
       QStringLiteral("00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"));
@@ -228,15 +299,53 @@ TEST_F(DayViewWindowTest, ALineThatNeverComputesGivesTheFailuresMessage) {
   EXPECT_FALSE(label("DayGaps")->isVisible());
 }
 
+// A negative transfer speed is calculated as designed: the low-speed line
+// ends before it starts and its totals stand as calculated, but no start of
+// it is called the cheapest. The high-speed line, which means a cost, keeps
+// its cheapest starts.
+TEST_F(DayViewWindowTest, ANegativeSpeedSaysItsLineMeansNoCostAndNamesNoCheapestStart) {
+  TariffSettings tariffs;
+  tariffs.TeisokuTensouSokudo = "-210";
+  open(At1430(), tariffs);
+  EXPECT_TRUE(view_->chart()->isVisible());
+  EXPECT_EQ(text("CheapestTei"),
+            QStringLiteral(
+                "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"));
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
+  // Shown as calculated: 80.4 minutes before the start, and a negative total.
+  EXPECT_EQ(
+      text("DayReadout"),
+      QStringLiteral("14:30 開始なら 低速回線 → 13:09 終了 -1060円、高速回線 → 14:52 終了 655円"));
+  // Moving the cursor changes nothing of that.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(text("CheapestTei"),
+            QStringLiteral(
+                "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"));
+  EXPECT_TRUE(view_->chart()->accessibleDescription().startsWith(text("CheapestTei")))
+      << view_->chart()->accessibleDescription().toStdString();
+}
+
+// The labels as screen readers hear them, from the first showing and after
+// the cursor and a recalculation changed them.
 TEST_F(DayViewWindowTest, ScreenReadersReadTheLabelsAsTheyStand) {
   open();
-  for (const char* name : {"DayReadout", "CheapestTei", "CheapestKou"}) {
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label(name));
-    ASSERT_NE(spoken, nullptr) << name;
-    EXPECT_EQ(spoken->text(QAccessible::Name), text(name)) << name;
-  }
+  const auto expectSpoken = [this] {
+    for (const char* name : {"DayReadout", "CheapestTei", "CheapestKou"}) {
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label(name));
+      ASSERT_NE(spoken, nullptr) << name;
+      EXPECT_EQ(spoken->text(QAccessible::Name), text(name)) << name;
+    }
+    EXPECT_TRUE(view_->chart()->accessibleDescription().endsWith(text("DayReadout") + "。"))
+        << view_->chart()->accessibleDescription().toStdString();
+  };
+  expectSpoken();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  expectSpoken();
+  view_->showDay(At("05", "00"), {});
+  expectSpoken();
   EXPECT_FALSE(view_->chart()->accessibleName().isEmpty());
-  EXPECT_FALSE(view_->chart()->accessibleDescription().isEmpty());
 }
 
 // --- Closing, help, colours ------------------------------------------------------
@@ -346,6 +455,18 @@ TEST_P(HourlyTableTest, TheViewsMenuCopiesTheHourlyTableAsTabSeparatedText) {
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
             ExpectedTable(GetParam().daytimeFails));
+}
+
+TEST_P(HourlyTableTest, CtrlCCopiesTheSameTable) {
+  TariffSettings tariffs;
+  if (GetParam().change) GetParam().change(tariffs);
+  open(At1430(), tariffs);
+  QGuiApplication::clipboard()->clear();
+  ASSERT_EQ(QApplication::focusWidget(), view_->chart());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8().toStdString(),
+            ExpectedTable(GetParam().daytimeFails));
+  EXPECT_EQ(view_->contextMenu(), nullptr);  // no menu was needed for it
 }
 
 const TableCase kTableCases[] = {
