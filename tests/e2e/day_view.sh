@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The day view 時刻別の料金 in the real program: Shift+F10 in FileSize opens
 # the field's menu, its item (access key D) the view beside the main window,
-# with both lines and the three bands drawn; the arrow keys move the cursor
-# and its readout; a new size entered in the main window redraws the view.
+# with both lines and the three bands drawn; the arrow and page keys move
+# the cursor and its readout; Ctrl+C puts the hourly table on the clipboard
+# (read with xclip); a new size entered in the main window redraws the view.
 # Pictures in $ARTIFACTS (day_view_*.png).
 source "$(dirname "$0")/lib/e2e.sh"
+command -v xclip >/dev/null || fail "no xclip (Debian package xclip)"
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
 # 1000 KB typed for 14:30: the second worked example, whatever the clock says.
@@ -73,6 +75,28 @@ xdotool key Left Left Left
 retry 5 changed day_view_back labels "$labels_right" || fail "the Left key left the readout"
 [[ $(part_hash "$ARTIFACTS/day_view_back.png" labels) == "$labels_before" ]] ||
   fail "three minutes on and back do not read as at the start"
+
+# Down and Up an hour, Page Down and Page Up three: each moves the readout,
+# and each pair brings it back.
+for keys in "Down Up" "Next Prior"; do
+  read -r on back <<<"$keys"
+  xdotool key "$on"
+  retry 5 changed "day_view_$on" labels "$labels_before" || fail "$on left the readout"
+  labels_on=$(part_hash "$ARTIFACTS/day_view_$on.png" labels)
+  xdotool key "$back"
+  retry 5 changed "day_view_$back" labels "$labels_on" || fail "$back left the readout"
+  [[ $(part_hash "$ARTIFACTS/day_view_$back.png" labels) == "$labels_before" ]] ||
+    fail "$on and $back do not read as at the start"
+done
+
+# Ctrl+C: the hourly table of 1000 KB, a header and a row per hour, tab apart.
+xdotool key ctrl+c
+table_copied() {
+  clipboard_holds $'開始時刻	低速回線 トータル料金(円)	高速回線 トータル料金(円)' &&
+    clipboard_holds $'03:00	866	520' && clipboard_holds $'14:00	1100	655' &&
+    [[ $(xclip -o -selection clipboard | wc -l) -eq 25 ]]
+}
+retry 5 table_copied || fail "Ctrl+C did not copy the hourly table: $(xclip -o -selection clipboard)"
 
 # A new size with Enter in the main window: the view is drawn anew.
 focus_window "$main"
