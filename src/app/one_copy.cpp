@@ -84,7 +84,7 @@ QString CopyName(const QString& settingsFile) {
 QString NoAnswerLine(const QString& settingsFile, TerminalLanguage language) {
   const char* text =
       language == TerminalLanguage::Japanese
-          ? "同じ設定ファイルを使うゾプテランがすでに動いていますが、応答がありません"
+          ? "同じ設定ファイルを使うゾプテランがすでに起動していますが、応答がありません"
           : "ゾプテラン already runs with the same settings file and does not answer";
   return QStringLiteral("zopteran: ") + QString::fromUtf8(text) + QStringLiteral(": ") +
          settingsFile;

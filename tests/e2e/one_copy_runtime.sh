@@ -32,7 +32,7 @@ kill -STOP "$PROGRAM_PID"
 before=$(file_state)
 no_answer_rows=(
   "C.UTF-8|zopteran: ゾプテラン already runs with the same settings file and does not answer: $ini"
-  "ja_JP.UTF-8|zopteran: 同じ設定ファイルを使うゾプテランがすでに動いていますが、応答がありません: $ini"
+  "ja_JP.UTF-8|zopteran: 同じ設定ファイルを使うゾプテランがすでに起動していますが、応答がありません: $ini"
 )
 for row in "${no_answer_rows[@]}"; do
   IFS='|' read -r locale line <<<"$row"
