@@ -2,7 +2,10 @@
 // in-memory form of the profile routines (the file forms are these plus one
 // read and one replacement). After every write the key reads back its value,
 // every line that did not hold the key is unchanged with its line break, and
-// new lines take the break of the first line.
+// new lines take the break of the first line. Beside the line walk of one
+// read or write, the forms a load and a save use: every read through the
+// index of the text gives what the walk gives, and all the writes made in one
+// pass leave the text the writes one at a time leave.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -38,8 +41,12 @@ namespace {
 
 using zopteran::platform::FindProfileValue;
 using zopteran::platform::IsStorableProfileEntry;
+using zopteran::platform::ProfileEntry;
+using zopteran::platform::ProfileIndex;
+using zopteran::platform::ProfileStringFromIndex;
 using zopteran::platform::ProfileStringFromText;
 using zopteran::platform::SetProfileValue;
+using zopteran::platform::SetProfileValues;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -129,6 +136,10 @@ void CheckWrite(const std::string& before, const std::string& after, std::string
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   std::string text = input.ConsumeRandomLengthString(4096);
+  const std::string start = text;
+  // Every write asked for, and whether it was made; kept for the one pass.
+  std::vector<std::string> sections, keys, values;
+  std::vector<bool> made;
   for (int step = 0; step < 16 && input.remaining_bytes() > 0; ++step) {
     const bool write = input.ConsumeBool();
     const std::string section = input.ConsumeRandomLengthString(32);
@@ -138,6 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const int readSize = input.ConsumeIntegralInRange(-2, 40);
       const std::string got = ProfileStringFromText(text, section, key, defaultText, readSize);
       Check(got.size() <= static_cast<std::size_t>(readSize > 0 ? readSize - 1 : 0) * 4);
+      context = {text, text, section, key, defaultText};
+      const ProfileIndex index(text);
+      Check(index.find(section, key) == FindProfileValue(text, section, key));
+      Check(ProfileStringFromIndex(index, section, key, defaultText, readSize) == got);
       continue;
     }
     const std::string value = input.ConsumeRandomLengthString(64);
@@ -145,11 +160,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool stored = SetProfileValue(text, section, key, value);
     context = {before, text, section, key, value};
     Check(stored == IsStorableProfileEntry(section, key, value));
+    sections.push_back(section);
+    keys.push_back(key);
+    values.push_back(value);
+    made.push_back(stored);
     if (!stored) {
       Check(text == before);
       continue;
     }
     CheckWrite(before, text, section, key, value);
+    Check(ProfileIndex(text).find(section, key) == FindProfileValue(text, section, key));
+  }
+
+  std::vector<ProfileEntry> all, storable;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    all.push_back({sections[i], keys[i], values[i]});
+    if (made[i]) storable.push_back(all.back());
+  }
+  std::string batched = start;
+  context = {start, text, "(the writes in one pass)", "", ""};
+  Check(SetProfileValues(batched, storable));
+  Check(batched == text);
+  // One entry that cannot be stored keeps all the others out.
+  if (storable.size() < all.size()) {
+    batched = start;
+    Check(!SetProfileValues(batched, all));
+    Check(batched == start);
   }
   return 0;
 }

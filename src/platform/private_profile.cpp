@@ -45,9 +45,12 @@ FileOutcome WriteProfileStrings(const std::string& path, std::span<const Profile
     if (!bytes) return {FileProblem::UnencodableValue, EILSEQ};
     values.push_back(std::move(*bytes));
   }
+  std::vector<ProfileEntry> entries;
+  entries.reserve(writes.size());
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    SetProfileValue(file.bytes, writes[i].section, writes[i].key, values[i]);
+    entries.push_back({writes[i].section, writes[i].key, values[i]});
   }
+  SetProfileValues(file.bytes, entries);
   return ReplaceFile(path, file.bytes);
 }
 

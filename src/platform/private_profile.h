@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_io.h"
+#include "platform/profile_lines.h"
 
 namespace zopteran::platform {
 
@@ -50,6 +53,74 @@ bool IsStorableProfileEntry(std::string_view section, std::string_view key, std:
 // the entry is not storable.
 bool SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value);
+
+// --- the same rules for a whole load or save ----------------------------------
+
+// The sections of a file's text, found once, and the keys of each section
+// once it is first asked for: a load of many keys costs one look at the
+// file's lines, not one walk per key. Reads and writes through it give what
+// FindProfileValue and SetProfileValue give (the first section of a name and
+// the first key in it win; names by the same rules). The text must outlive
+// the index and stay unchanged. A section's keys are read in on the first
+// question about it, so one index is not for two threads at once.
+class ProfileIndex {
+ public:
+  explicit ProfileIndex(std::string_view text);
+
+  // As FindProfileValue(text, section, key).
+  std::optional<std::string> find(std::string_view section, std::string_view key) const;
+
+  struct KeyPlace {
+    ProfileLine line;
+    std::size_t valueStart = 0;  // offset of the text after `=` within the content
+  };
+  struct SectionPlace {
+    ProfileLine header;
+    // The last key line of the section (a line with `=` that is no note),
+    // after which a new key goes.
+    std::optional<ProfileLine> lastKey;
+  };
+  // The first header of `section`, nullptr when there is none.
+  const SectionPlace* section(std::string_view section) const;
+  // The first key line of `key` in that section, nullptr when there is none.
+  const KeyPlace* key(std::string_view section, std::string_view key) const;
+  // Whether the text ends in a line break (true for an empty text).
+  bool endsTerminated() const;
+
+ private:
+  struct Section {
+    SectionPlace place;
+    std::size_t linesEnd = 0;  // where the next header's line starts, or the end
+    bool keysRead = false;
+    std::vector<KeyPlace> keys;              // the first of each name, in file order
+    std::vector<std::string_view> keyNames;  // their names, blanks trimmed
+    std::vector<std::uint64_t> keySlots;     // a hash table of their indexes
+  };
+  std::string_view text_;
+  // The first header of each name, in file order; their keys read in later.
+  mutable std::vector<Section> sections_;
+  std::vector<std::string_view> sectionNames_;  // blanks trimmed
+  std::vector<std::uint64_t> sectionSlots_;     // as keySlots
+
+  Section* findSection(std::string_view name) const;
+  void readKeys(Section& section) const;
+};
+
+// What a read of size `size` delivers through the index, as
+// ProfileStringFromText does from its text.
+std::string ProfileStringFromIndex(const ProfileIndex& index, std::string_view section,
+                                   std::string_view key, std::string_view defaultText, int size);
+
+struct ProfileEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+
+// Applies several writes to `text` as SetProfileValue one after the other
+// would, in one pass over it. Returns false, leaving `text` as it was, when
+// any entry is not storable.
+bool SetProfileValues(std::string& text, std::span<const ProfileEntry> entries);
 
 // The first `count` characters of `text`. In a text that is valid UTF-8 a
 // UTF-8 sequence is one character; any other text is taken as code page 932,

@@ -19,6 +19,11 @@ std::string ReadIniValueFromText(std::string_view fileText, std::string_view sec
   return BeforeNul(platform::ProfileStringFromText(fileText, section, key, defaultText, size));
 }
 
+std::string ReadIniValue(const platform::ProfileIndex& index, std::string_view section,
+                         std::string_view key, std::string_view defaultText, int size) {
+  return BeforeNul(platform::ProfileStringFromIndex(index, section, key, defaultText, size));
+}
+
 std::string IniTextFromValue(std::string_view value) {
   const bool blankAtEnd =
       !value.empty() && (calc::IsBlank(value.front()) || calc::IsBlank(value.back()));

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/private_profile.h"
+
 namespace zopteran::settings {
 
 // Every read of the settings passes this size, so at most 9 characters of a
@@ -17,6 +19,10 @@ inline constexpr int kReadSize = 10;
 // are shown as is for the windows to decide.
 std::string ReadIniValueFromText(std::string_view fileText, std::string_view section,
                                  std::string_view key, std::string_view defaultText, int size);
+
+// The same through the index of the file's text, for a load of many values.
+std::string ReadIniValue(const platform::ProfileIndex& index, std::string_view section,
+                         std::string_view key, std::string_view defaultText, int size);
 
 // How a value is stored so that a read gives it back unchanged: a text with
 // blanks at an end, or one wrapped in a pair of quotes, gets a pair of double

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/private_profile.h"
 #include "settings/ini_value.h"
 #include "settings/settings_file.h"
 #include "settings/value_conversion.h"
@@ -59,10 +60,11 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
       report.keptIn = std::move(save);
     return report;
   }
+  // Its sections found once, not once for each key.
+  const platform::ProfileIndex index(file.bytes);
   for (const StoredValue& row : calc::kStoredValues) {
     if (!row.stored()) continue;
-    std::string text =
-        ReadIniValueFromText(file.bytes, row.section(), row.key, row.defaultText, kReadSize);
+    std::string text = ReadIniValue(index, row.section(), row.key, row.defaultText, kReadSize);
     // A value that cannot be converted must not end the load: the next save
     // would then write the design values over every later stored tariff.
     if (!Apply(store, row, std::move(text), utf8FromFileBytes)) {

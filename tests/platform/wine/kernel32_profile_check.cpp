@@ -1,11 +1,13 @@
 // Our in-memory profile rules beside kernel32's GetPrivateProfileStringA and
 // WritePrivateProfileStringA, on the same files, in one Windows process run
 // under Wine. Built with the mingw-w64 cross compiler together with
-// src/platform/profile_text.cpp; see kernel32_profile.sh for how it is run.
+// src/platform/profile_*.cpp; see kernel32_profile.sh for how it is run.
 //
 // Every read and every write is made by both. A difference fails the run
 // unless a row of kAccepted below explains it; a row that explains nothing
-// fails it too, so the table says what is true today.
+// fails it too, so the table says what is true today. A load and a save
+// go through the index of a whole file and the writes made in one pass; they
+// must give what the reads and writes one at a time give, with no exception.
 
 #include <windows.h>
 
@@ -22,8 +24,12 @@
 
 namespace {
 
+using zopteran::platform::ProfileEntry;
+using zopteran::platform::ProfileIndex;
+using zopteran::platform::ProfileStringFromIndex;
 using zopteran::platform::ProfileStringFromText;
 using zopteran::platform::SetProfileValue;
+using zopteran::platform::SetProfileValues;
 
 // --- the files ---------------------------------------------------------------
 
@@ -618,9 +624,18 @@ void Report(Difference d, Tally& tally) {
   }
 }
 
+// A difference between the one-at-a-time forms and the whole-file forms.
+void ReportDisagreement(const Case& c, const char* what, const std::string& oneAtATime,
+                        const std::string& wholeFile, Tally& tally) {
+  ++tally.unexplained;
+  std::printf("%s %s\n  file        %s\n  one by one  %s\n  whole file  %s\n", what, c.name.c_str(),
+              Escaped(c.text).c_str(), Escaped(oneAtATime).c_str(), Escaped(wholeFile).c_str());
+}
+
 void CompareReads(const Case& c, Tally& tally) {
   const std::string path = FreshPath();
   if (c.exists) PutFile(path, c.text);
+  const ProfileIndex index(c.text);
   for (const Query& q : c.queries) {
     const std::string& defaultText = q.defaultText;
     const std::string whole = Kernel32Read(path, q.section, q.key, defaultText, 4096);
@@ -631,6 +646,12 @@ void CompareReads(const Case& c, Tally& tally) {
       ++tally.reads;
       const std::string theirs = Kernel32Read(path, q.section, q.key, defaultText, size);
       const std::string ours = ProfileStringFromText(c.text, q.section, q.key, defaultText, size);
+      const std::string indexed =
+          ProfileStringFromIndex(index, q.section, q.key, defaultText, size);
+      if (indexed != ours) {
+        ReportDisagreement(c, ("INDEXED READ [" + q.section + "] " + q.key).c_str(), ours, indexed,
+                           tally);
+      }
       if (ours == theirs) continue;
       Difference d;
       d.from = &c;
@@ -703,6 +724,11 @@ void CompareWrites(const Case& c, Tally& tally) {
       SetProfileValue(ours, w.section, w.key, w.value);
     }
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+    std::vector<ProfileEntry> entries;
+    for (const Write& w : run) entries.push_back({w.section, w.key, w.value});
+    std::string batched = c.text;
+    SetProfileValues(batched, entries);
+    if (batched != ours) ReportDisagreement(c, "WRITES IN ONE PASS", ours, batched, tally);
     const std::string theirs = FileBytes(path);
     if (ours == theirs) continue;
     Difference d;
