@@ -244,6 +244,40 @@ TEST_F(LoadSave, ForeignLinesSurviveSaves) {
   EXPECT_EQ(OptionsOf(loaded), OptionsOf(store));
 }
 
+// Where a file holds a name more than once, the first section of a name
+// and the first key in it are the ones read and written; keys before any
+// section, the later copies and every line of other programs stay as they
+// were, in front of the sections, between them and after them.
+TEST_F(LoadSave, FirstSectionAndFirstKeyAreTheOnesReadAndWritten) {
+  std::string body = kDesignFile;
+  const auto settei = body.find("[SETTEI]\n");
+  body.insert(settei + 9, " denwaKijyunRyoukin = 41\nDenwaKijyunRyoukin=42\n");
+  body.insert(settei, "[Other]\nDenwaKijyunRyoukin=43\n");
+  body.insert(body.find("FileSize=0\n") + 11, "FILESIZE=44\n");
+  const std::string head = "FileSize=45\n[  Other ]\nFileSize=46\n";
+  const std::string tail = "[settei]\nDenwaKijyunRyoukin=47\n[RYOUKIN]\nFileSize=48\n";
+  std::string file;
+  for (char c : head + body + tail) {
+    if (c == '\n') file += '\r';
+    file += c;
+  }
+  WriteBytes(iniPath(), file);
+  const LoadReport report = LoadSettings(store, location());
+  EXPECT_TRUE(report.skippedKeys.empty());
+  EXPECT_EQ(store.text(ValueId::DenwaKijyunRyoukin), "41");
+  EXPECT_EQ(store.text(ValueId::FileSize), "0");
+  store.setText(ValueId::DenwaKijyunRyoukin, "12");
+  store.setText(ValueId::FileSize, "3");
+  ASSERT_TRUE(SaveSettings(store, location()));
+  std::string expected = file;
+  const auto replaceFirst = [&](const std::string& from, const std::string& to) {
+    expected.replace(expected.find(from), from.size(), to);
+  };
+  replaceFirst(" denwaKijyunRyoukin = 41", " denwaKijyunRyoukin =12");
+  replaceFirst("\r\nFileSize=0\r\n", "\r\nFileSize=3\r\n");
+  EXPECT_EQ(ReadBytes(iniPath()), expected);
+}
+
 // A key the file holds is rewritten where it stands, a missing one goes
 // after the last key of its section, and a missing section after the rest;
 // a text with a blank at an end is quoted, and every other line is kept.
