@@ -20,9 +20,12 @@ enum class TerminalLanguage { Japanese, English };
 // The language of the user's locale (LC_ALL, LC_MESSAGES, LANG).
 TerminalLanguage TerminalLanguageOfLocale();
 
-// arguments[0] is the program's own name. Qt's standard options (-platform,
-// -display, -style, -session and the like) are let through for QApplication,
-// which takes them out of the arguments itself.
+// arguments[0] is the program's own name. The arguments are read by hand
+// against a table, so that every message is the program's own: -h, --help,
+// -v, --version, and the Qt options that QApplication takes out of the
+// arguments itself (-platform, -display, -style, -session and the like), in
+// the forms Qt reads them. Anything else ends with status 2, a line that
+// names it and the short usage on standard error.
 CommandLineOutcome ReadCommandLine(const QStringList& arguments, const QString& version,
                                    TerminalLanguage language);
 

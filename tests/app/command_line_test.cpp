@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace zopteran::app {
 namespace {
 
@@ -62,15 +65,56 @@ INSTANTIATE_TEST_SUITE_P(
         // Help wins over the version, as the first thing a lost user needs.
         Row{Args({"--version", "--help"}), kEn, false, 0, "Usage:", ""},
         // Faults: status 2, a short message on standard error, nothing else.
-        Row{Args({"--bogus"}), kEn, false, 2, "", "zopteran: unknown option '--bogus'\nTry"},
+        Row{Args({"--bogus"}), kEn, false, 2, "", "zopteran: unknown option '--bogus'\nUsage:"},
         Row{Args({"-x"}), kEn, false, 2, "", "unknown option '-x'"},
         Row{Args({"--colour=red"}), kEn, false, 2, "", "unknown option '--colour'"},
         Row{Args({"--bogus"}), kJa, false, 2, "", "不明なオプション '--bogus'"},
         Row{Args({"--help", "--bogus"}), kEn, false, 2, "", "unknown option '--bogus'"},
         Row{Args({"file.txt"}), kEn, false, 2, "", "unexpected argument 'file.txt'"},
-        Row{Args({"--", "-v"}), kJa, false, 2, "", "余分な引数 '-v'"},
-        Row{Args({"-platform"}), kEn, false, 2, "", "zopteran: Missing value after '-platform'"},
-        Row{Args({"--version=2"}), kEn, false, 2, "", "Unexpected value after '--version'"}));
+        Row{Args({"--", "-v"}), kJa, false, 2, "", "余分な引数 '--'"},
+        Row{Args({"--version", "extra"}), kEn, false, 2, "", "unexpected argument 'extra'"},
+        Row{Args({"-platform"}), kEn, false, 2, "", "zopteran: option '-platform' needs a value"},
+        Row{Args({"--version=2"}), kEn, false, 2, "", "option '--version' takes no value"},
+        Row{Args({"-reverse=1"}), kJa, false, 2, "",
+            "オプション '-reverse' には値を指定できません"},
+        Row{Args({"-platform=xcb"}), kEn, false, 2, "", "'-platform' goes after a blank"},
+        // Qt's own forms: one dash or two, '=' only where Qt reads it.
+        Row{Args({"--platform", "xcb", "--style=fusion", "-stylesheet=a.qss"}), kEn, true, 0, "",
+            ""},
+        // A value is the next argument whatever it looks like, as Qt takes it.
+        Row{Args({"-qwindowtitle", "--help"}), kEn, true, 0, "", ""},
+        // Qt's English never reaches the Japanese text.
+        Row{Args({"--help=1"}), kJa, false, 2, "",
+            "zopteran: オプション '--help' には値を指定できません。\n使い方: zopteran"}));
+
+// Every option of Qt that the manual page names is taken, with one dash and
+// with two, its value as the next argument: the page and the table agree.
+TEST(CommandLineManualTest, TakesEveryQtOptionThePageNames) {
+  QFile page(QStringLiteral(ZOPTERAN_MANUAL_PAGE));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << ZOPTERAN_MANUAL_PAGE;
+  const QString text = QString::fromUtf8(page.readAll());
+  const QString withValue = text.section(QStringLiteral("as the next argument:"), 1, 1)
+                                .section(QStringLiteral("without a value"), 0, 0);
+  const QString without =
+      text.section(QStringLiteral("without a value"), 1, 1).section(QStringLiteral(".PP"), 0, 0);
+  const QRegularExpression name(QStringLiteral(R"(\\%\\-([a-z]+)(?=[ ,;.\n]))"));
+  int named = 0;
+  for (const auto& [part, takesValue] : {std::pair{withValue, true}, std::pair{without, false}}) {
+    for (const QRegularExpressionMatch& match : name.globalMatch(part)) {
+      for (const char* dashes : {"-", "--"}) {
+        QStringList arguments{QStringLiteral("zopteran"),
+                              QString::fromLatin1(dashes) + match.captured(1)};
+        if (takesValue) arguments << QStringLiteral("value");
+        const CommandLineOutcome outcome =
+            ReadCommandLine(arguments, QStringLiteral("1"), TerminalLanguage::English);
+        EXPECT_TRUE(outcome.startWindows) << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+                                          << outcome.standardError.toStdString();
+      }
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, 16);
+}
 
 }  // namespace
 }  // namespace zopteran::app
