@@ -1,13 +1,14 @@
 """What a screen reader is told about the program's windows over AT-SPI.
 
-Usage: accessibility.py PID main|settings|about|alert
+Usage: accessibility.py PID main|settings|about|alert|day [HH:MM]
 
 Each check walks the accessible tree of the program with that process id and
 compares roles, names, states and texts with the tables below; "alert" types
 letters into FileSize, presses Enter and expects the message window to come up
 as an alert with its message, then puts it away with its button's own action.
 The about window must name the release in ZOPTERAN_RELEASE (the number
---version prints). The program runs on a clock that stands at 14:30 (the
+--version prints). "day HH:MM" expects the day view's readout, both lines'
+savings and the chart's description to name that start. The program runs on a clock that stands at 14:30 (the
 main window's table holds that hour's results). Exits 1 with every difference
 listed. Runs with Debian's python3 (pyatspi).
 """
@@ -252,6 +253,42 @@ def check_alert(app, pid):
         sys.exit(f"FAIL: FileSize reads {text_of(size)!r} after the message")
 
 
+def day_differences(app, clock):
+    view = window_named(app, "frame", "時刻別の料金")
+    if not view:
+        return ["no frame '時刻別の料金' showing"]
+    labels = [node.name for node in walk(view) if node.getRoleName() == "label"]
+    wrong = []
+    readouts = [text for text in labels if "開始なら" in text]
+    if len(readouts) != 1 or not readouts[0].startswith(f"{clock} 開始なら "):
+        wrong.append(f"the readout is {readouts!r}, expected one for {clock}")
+    savings = [text for text in labels if " 開始より " in text or " 開始も最安" in text]
+    if len(savings) != 2 or any(f"（{clock} 開始" not in text for text in savings):
+        wrong.append(f"the savings are {savings!r}, expected two against {clock}")
+    charts = [n for n in walk(view) if n.name == "時刻別の料金" and n.getRoleName() != "frame"]
+    if len(charts) != 1:
+        wrong.append(f"{len(charts)} charts named '時刻別の料金' (expected one)")
+    elif readouts and not charts[0].description.endswith(readouts[0] + "。"):
+        wrong.append(f"the chart's description {charts[0].description!r} ends elsewhere")
+    return wrong
+
+
+def check_day(app, clock):
+    """The day view's readout, both savings and the chart's description name `clock`."""
+    end = time.monotonic() + 10
+    while True:
+        wrong = day_differences(app, clock)
+        if not wrong or time.monotonic() > end:
+            break
+        time.sleep(0.3)
+    if wrong:
+        print("\n".join("FAIL: " + line for line in wrong), file=sys.stderr)
+        view = window_named(app, "frame", "時刻別の料金")
+        if view:
+            print(tree(view), file=sys.stderr)
+        sys.exit(1)
+
+
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
     app = application(pid)
@@ -263,6 +300,8 @@ def main():
         press(expect(app, "dialog", "このソフトについて", ABOUT_WINDOW), "戻る")
     elif what == "alert":
         check_alert(app, pid)
+    elif what == "day":
+        check_day(app, sys.argv[3])
     else:
         sys.exit(f"unknown check {what!r}")
     print(f"accessibility {what}: ok")

@@ -3,8 +3,10 @@
 # window and of the settings window (opened with 設定) says what it is and
 # holds, named by the captions that place it; a failing calculation brings
 # the message window up as an alert with its message; the about window's
-# texts and button are read. The checks are tables in accessibility.py; the
-# clock stands at 14:30, so the results read exactly.
+# texts and button are read; the day view's readout and savings are read
+# for the cursor's minute, and again after Down moved it. The checks are
+# tables in accessibility.py; the clock stands at 14:30, so the results read
+# exactly.
 source "$(dirname "$0")/lib/e2e.sh"
 
 # pyatspi is Debian's: another python3 earlier on PATH would not have it.
@@ -24,6 +26,16 @@ start_accessibility_bus
 FAKE_CLOCK="2026-12-20 14:30:00" start_program_at_fake_clock
 main=$(wait_window "ゾプテラン")
 check main || fail "main window"
+
+focus_window "$main"
+xdotool key ctrl+t
+day_view=$(wait_window "時刻別の料金")
+check day 14:30 || fail "day view"
+focus_window "$day_view"
+xdotool key Down
+check day 15:30 || fail "day view after Down"
+xdotool key Escape
+retry 5 window_gone "時刻別の料金" || fail "Esc left the day view"
 
 open_settings "$main"
 check settings || fail "settings window"

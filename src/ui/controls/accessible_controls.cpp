@@ -10,7 +10,7 @@ namespace {
 
 // What a marked control is, as a property of the control.
 constexpr char kSpokenAsProperty[] = "zopteranSpokenAs";
-enum SpokenAs : int { kUnmarked = 0, kOptionButton, kAlertWindow, kValueLabel };
+enum SpokenAs : int { kUnmarked = 0, kOptionButton, kAlertWindow, kValueLabel, kPlainWindow };
 
 SpokenAs SpokenAsOf(const QObject* object) {
   return static_cast<SpokenAs>(object->property(kSpokenAsProperty).toInt());
@@ -126,6 +126,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
       break;
     case kAlertWindow:
       return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    case kPlainWindow:
+      return new QAccessibleWidget(widget, QAccessible::Window);
     case kValueLabel:
       if (qobject_cast<QLabel*>(object)) return new ValueLabelAccessible(widget);
       break;
@@ -156,6 +158,10 @@ void MarkOptionButton(QAbstractButton* button) {
 
 void MarkAlertWindow(QWidget* window) {
   Mark(window, kAlertWindow);
+}
+
+void MarkPlainWindow(QWidget* window) {
+  Mark(window, kPlainWindow);
 }
 
 void MarkValueLabel(QLabel* label, const QString& name) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "ui/controls/accessible_controls.h"
 #include "ui/controls/keyboard_context_menu.h"
 #include "ui/day_view/day_chart.h"
 #include "ui/day_view/day_readout.h"
@@ -33,6 +34,7 @@ QLabel* PlainLabel(const char* name, QWidget* parent) {
 
 DayViewWindow::DayViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("DayView"));
+  MarkPlainWindow(this);
   setWindowTitle(Words(kDayWords.title));
   setProperty(kHelpContextProperty, kHelpDayView);
 

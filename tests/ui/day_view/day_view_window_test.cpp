@@ -346,6 +346,11 @@ TEST_F(DayViewWindowTest, ScreenReadersReadTheLabelsAsTheyStand) {
   view_->showDay(At("05", "00"), {});
   expectSpoken();
   EXPECT_FALSE(view_->chart()->accessibleName().isEmpty());
+  // The view itself is a window of its own, named by its title.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view_.data());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("時刻別の料金"));
 }
 
 // --- Closing, help, colours ------------------------------------------------------
