@@ -7,9 +7,11 @@
 #include "app/command_line.h"
 #include "app/one_copy.h"
 #include "app/session_end_report.h"
+#include "app/window_system_start.h"
 #include "platform/folders.h"
 #include "platform/program_path.h"
 #include "platform/qt_platform_choice.h"
+#include "platform/session_bus_choice.h"
 #include "platform/startup_notice.h"
 #include "ui/help/help_browser_viewer.h"
 #include "ui/look/application_setup.h"
@@ -43,7 +45,13 @@ int main(int argc, char** argv) {
   // connects; a start that hands over ends that launch itself.
   const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
   zopteran::platform::ChooseQtPlatform();
+  // No session bus started on the program's behalf that would outlive it.
+  zopteran::platform::KeepSessionBusFromStarting();
+  // Without a display, one line of the program's own and status 1 rather
+  // than Qt's abort.
+  zopteran::app::WindowSystemStart windowSystemStart;
   QApplication qtApp(argc, argv);
+  windowSystemStart.started();
   zopteran::ui::SetUpApplication();
 
   zopteran::ui::HelpBrowserViewer helpViewer;
