@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstring>
 
 namespace zopteran::app {
@@ -69,9 +70,14 @@ QString LoadFailureMessage(const settings::LoadReport& report) {
 }
 
 void ShowSettingsFileMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("ゾプテラン"), text, QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("ゾプテラン"), text, QMessageBox::NoButton,
                   parent);
   box.setObjectName(QStringLiteral("SettingsFileMessage"));
+  // The button the program's own message window has, for Enter and Esc alike.
+  QPushButton* acknowledge = box.addButton(QStringLiteral("了解"), QMessageBox::AcceptRole);
+  acknowledge->setObjectName(QStringLiteral("Acknowledge"));
+  box.setDefaultButton(acknowledge);
+  box.setEscapeButton(acknowledge);
   box.exec();
 }
 

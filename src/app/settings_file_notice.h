@@ -29,8 +29,9 @@ QString SettingsFileReason(const platform::FileOutcome& outcome, bool writing,
 QString SaveFailureMessage(const settings::SaveReport& report);
 QString LoadFailureMessage(const settings::LoadReport& report);
 
-// The message window for the settings file: a warning with an OK button,
-// titled ゾプテラン, modal over `parent`; returns after OK.
+// The message window for the settings file: a warning with the button
+// 了解 (Enter and Esc press it too), titled ゾプテラン, modal over `parent`;
+// returns after 了解.
 void ShowSettingsFileMessage(QWidget* parent, const QString& text);
 
 // Tells the user when the settings file could not be read or saved. A save

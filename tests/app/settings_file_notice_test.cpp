@@ -175,7 +175,7 @@ TEST_F(Notice, LoadTellsAnUnreadableFileAndAFailedCreation) {
 class OddSettingsFile : public AppTest {
  protected:
   // Answers the next settings-file message: checks what it says and that it
-  // stands over the main window, then presses OK. `then` runs after.
+  // stands over the main window, then presses 了解. `then` runs after.
   // `rest` are the lines after the reason.
   void expectMessage(const char* firstLine, const QStringList& rest) {
     ui::testing::AnswerNextModal([this, firstLine, rest](QWidget* modal) {
@@ -183,7 +183,13 @@ class OddSettingsFile : public AppTest {
       ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
       EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ゾプテラン"));
       EXPECT_EQ(box->icon(), QMessageBox::Warning);
-      EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+      // One button, the program's own 了解, for Enter and Esc too.
+      const QList<QAbstractButton*> buttons = box->buttons();
+      ASSERT_EQ(buttons.size(), 1);
+      EXPECT_EQ(buttons[0]->text(), QString::fromUtf8("了解"));
+      EXPECT_TRUE(buttons[0]->isVisible());
+      EXPECT_EQ(box->defaultButton(), buttons[0]);
+      EXPECT_EQ(box->escapeButton(), buttons[0]);
       EXPECT_EQ(box->parentWidget(), &main());
       EXPECT_TRUE(main().isVisible()) << "told before the main window was shown";
       const QStringList lines = box->text().split('\n');
@@ -193,7 +199,7 @@ class OddSettingsFile : public AppTest {
       EXPECT_EQ(lines[2], QString::fromUtf8("理由: 通常のファイルではありません。"));
       EXPECT_EQ(lines.mid(3), rest);
       ++messages_;
-      box->button(QMessageBox::Ok)->click();
+      buttons[0]->click();
     });
   }
 
