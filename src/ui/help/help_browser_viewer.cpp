@@ -1,15 +1,18 @@
 #include "ui/help/help_browser_viewer.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <utility>
 
 #include "ui/help/help_window.h"
+#include "ui/help/web_link_opener.h"
 
 namespace zopteran::ui {
 
-HelpBrowserViewer::HelpBrowserViewer()
-    : opener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
+HelpBrowserViewer::HelpBrowserViewer() : links_(std::make_unique<WebLinkOpener>()) {
+  opener_ = [links = links_.get()](const QUrl& url, const std::function<void()>& failed) {
+    links->open(url, failed);
+  };
+}
 HelpBrowserViewer::~HelpBrowserViewer() = default;
 
 void HelpBrowserViewer::showTopic(QWidget* owner, const QString& helpFile, int topic) {

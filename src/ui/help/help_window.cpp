@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -59,6 +60,11 @@ HelpWindow::HelpWindow(const ExternalOpener& opener) : opener_(opener) {
   layout->setSpacing(0);
   layout->addWidget(makeToolBar());
   layout->addWidget(text_);
+  status_ = new QStatusBar(this);
+  status_->setObjectName(QStringLiteral("HelpStatus"));
+  status_->setSizeGripEnabled(false);
+  status_->hide();
+  layout->addWidget(status_);
   resize(kInitialSize);
   QObject::connect(text_, &QTextBrowser::anchorClicked, this,
                    [this](const QUrl& url) { followLink(url); });
@@ -154,6 +160,7 @@ void HelpWindow::showPlace(const Place& place) {
   text_->setTextCursor(cursor);
   text_->verticalScrollBar()->setValue(place.scroll);
   findStatus_->clear();
+  status_->hide();
   updateSteps();
 }
 
@@ -167,12 +174,28 @@ void HelpWindow::updateSteps() {
 // alone.
 void HelpWindow::followLink(const QUrl& url) {
   if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
-    if (opener_) opener_(url);
+    status_->hide();
+    if (opener_) {
+      QPointer<HelpWindow> self(this);
+      opener_(url, [self, url] {
+        if (self) self->tellNotOpened(url);
+      });
+    }
     return;
   }
   if (!url.scheme().isEmpty() || !url.host().isEmpty() || !url.path().isEmpty()) return;
   if (!url.hasFragment()) return;
   goTo(url.fragment());
+}
+
+// A web link that no program could open: said below the text, until the
+// next topic or link.
+void HelpWindow::tellNotOpened(const QUrl& url) {
+  status_->showMessage(
+      QStringLiteral("%1 を開けませんでした。ブラウザーがインストールされていないか、"
+                     "既定のブラウザーが設定されていません。")
+          .arg(url.toDisplayString()));
+  status_->show();
 }
 
 void HelpWindow::followModal() {

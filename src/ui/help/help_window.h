@@ -13,6 +13,7 @@ class QAction;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class QStatusBar;
 class QTextBrowser;
 class QToolBar;
 class QUrl;
@@ -28,7 +29,9 @@ class HelpText;
 // owner, the main window.
 class HelpWindow : public QWidget {
  public:
-  using ExternalOpener = std::function<void(const QUrl&)>;
+  // Hands a web link on; calls `failed` (at once or later) when no program
+  // took it.
+  using ExternalOpener = std::function<void(const QUrl& url, const std::function<void()>& failed)>;
 
   // `opener` is what a web link is handed to; it must outlive the window.
   explicit HelpWindow(const ExternalOpener& opener);
@@ -57,6 +60,7 @@ class HelpWindow : public QWidget {
   void showPlace(const Place& place);
   void updateSteps();
   void followLink(const QUrl& url);
+  void tellNotOpened(const QUrl& url);
   void followModal();
   QToolBar* makeToolBar();
   std::pair<int, int> currentTopic() const;
@@ -70,6 +74,7 @@ class HelpWindow : public QWidget {
   QAction* forward_ = nullptr;
   QLineEdit* find_ = nullptr;
   QLabel* findStatus_ = nullptr;
+  QStatusBar* status_ = nullptr;  // shown only while it has something to say
   QPointer<QWidget> owner_;
   QMetaObject::Connection watch_;
   std::vector<Place> places_;  // the places seen, for 戻る and 進む

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
@@ -119,7 +120,8 @@ class HelpViewerTest : public UiTest {
   }
 
   void open(int context, const QString& file) {
-    viewer_.setExternalOpener([this](const QUrl& url) { handedOn_.push_back(url); });
+    viewer_.setExternalOpener(
+        [this](const QUrl& url, const std::function<void()>&) { handedOn_.push_back(url); });
     viewer_.showTopic(&owner_, file, context);
   }
   void open(int context) { open(context, file_); }
@@ -235,6 +237,88 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideLink{"Mail", "mailto:someone@example.com", false},
                       OutsideLink{"Program", "/bin/sh", false}),
     zopteran::testing::RowName());
+
+// Web links with the desktop's own opener, on a PATH of the test's own: an
+// empty folder (no xdg-open, no browser), or one whose xdg-open fails as it
+// does where no browser is installed, or one that takes the link.
+class HelpViewerWebLinkTest : public HelpViewerTest {
+ protected:
+  void SetUp() override {
+    HelpViewerTest::SetUp();
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
+      saved_.emplace_back(name, qgetenv(name));
+      qunsetenv(name);
+    }
+    bin_ = QDir(folder()).filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin_));
+    qputenv("PATH", QFile::encodeName(bin_));
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value.isNull()) {
+        qunsetenv(name);
+      } else {
+        qputenv(name, value);
+      }
+    }
+    HelpViewerTest::TearDown();
+  }
+
+  // An xdg-open in the test's PATH: a shell script with this body.
+  void putXdgOpen(const QString& body) {
+    QFile script(QDir(bin_).filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+
+  void openWithDesktopOpener() { viewer_.showTopic(&owner_, file_, 1000); }
+  QStatusBar* status() { return part<QStatusBar>("HelpStatus"); }
+  bool toldNotOpened() {
+    return status()->isVisible() &&
+           status()->currentMessage() ==
+               QStringLiteral(
+                   "https://example.com/#4000 を開けませんでした。ブラウザーが"
+                   "インストールされていないか、既定のブラウザーが設定されていません。");
+  }
+
+  std::vector<std::pair<const char*, QByteArray>> saved_;
+  QString bin_;
+};
+
+TEST_F(HelpViewerWebLinkTest, NoProgramToOpenItIsToldInTheStatusLine) {
+  openWithDesktopOpener();
+  EXPECT_FALSE(status()->isVisible());
+  ClickLink(viewer_.browser(), QStringLiteral("https://example.com/#4000"));
+  EXPECT_TRUE(toldNotOpened()) << status()->currentMessage().toStdString();
+  // The next topic gone to puts it away.
+  ClickLink(viewer_.browser(), QStringLiteral("#4000"));
+  EXPECT_FALSE(status()->isVisible());
+}
+
+TEST_F(HelpViewerWebLinkTest, AnXdgOpenThatFindsNoBrowserIsToldInTheStatusLine) {
+  // xdg-open's own status where no program is there for the link.
+  putXdgOpen(QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3"));
+  openWithDesktopOpener();
+  ClickLink(viewer_.browser(), QStringLiteral("https://example.com/#4000"));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return toldNotOpened(); }, 5000))
+      << status()->currentMessage().toStdString();
+}
+
+TEST_F(HelpViewerWebLinkTest, AnXdgOpenThatTakesTheLinkLeavesTheStatusLineAway) {
+  const QString taken = QDir(folder()).filePath(QStringLiteral("taken"));
+  putXdgOpen(QStringLiteral("printf '%s' \"$1\" > '%1.part' && /bin/mv '%1.part' '%1'").arg(taken));
+  openWithDesktopOpener();
+  ClickLink(viewer_.browser(), QStringLiteral("https://example.com/#4000"));
+  ASSERT_TRUE(QTest::qWaitFor([&taken] { return QFile::exists(taken); }, 5000));
+  QFile link(taken);
+  ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+  EXPECT_EQ(link.readAll(), QByteArray("https://example.com/#4000"));
+  // Its end, a success, says nothing.
+  EXPECT_FALSE(QTest::qWaitFor([this] { return status()->isVisible(); }, 1000))
+      << status()->currentMessage().toStdString();
+}
 
 class HelpViewerUnreadableFileTest : public HelpViewerTest,
                                      public ::testing::WithParamInterface<const char*> {};
