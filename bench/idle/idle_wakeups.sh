@@ -32,10 +32,25 @@ counters() {
   done
   awk '$1 == "syscw:" { print "writes", $2 }' "/proc/$PROGRAM_PID/io"
 }
+# With perf (as root, or perf_event_paranoid below 2): the same span's
+# context switches and system calls of every thread, one that ends within
+# it included.
+perf_line() {  # phase
+  awk -v phase="$1" '$2 == "context-switches" { s = $1 } $2 == "raw_syscalls:sys_enter" { c = $1 }
+    END { if (s != "") printf "%s, perf: %s context switches, %s system calls\n", phase, s, c }' \
+    "$PROGRAM_FOLDER/perf"
+}
 measure() {  # phase
   sleep "$settle"
   counters >"$PROGRAM_FOLDER/before"
-  sleep "$duration"
+  if command -v perf >/dev/null &&
+    perf stat -x ' ' -o "$PROGRAM_FOLDER/perf" -e context-switches,raw_syscalls:sys_enter \
+      -p "$PROGRAM_PID" -- sleep "$duration" 2>/dev/null; then
+    :
+  else
+    rm -f "$PROGRAM_FOLDER/perf"
+    sleep "$duration"
+  fi
   counters >"$PROGRAM_FOLDER/after"
   awk -v phase="$1" -v seconds="$duration" '
     NR == FNR { before[$1] = $NF; next }
@@ -45,6 +60,7 @@ measure() {  # phase
     END { sub(/,$/, "", threads)
           printf "%s, %d s: %d wake-ups (%s), %d writes\n", phase, seconds, total, substr(threads, 2), writes }
   ' "$PROGRAM_FOLDER/before" "$PROGRAM_FOLDER/after"
+  [[ ! -s $PROGRAM_FOLDER/perf ]] || perf_line "$1"
 }
 
 start_program
