@@ -8,7 +8,6 @@
 # ACCESSIBILITY=1: with the accessibility bus up and Qt speaking AT-SPI, as
 # under a screen reader.
 source "$(dirname "$0")/../../tests/e2e/lib/e2e.sh"
-source "$E2E_LIB/window_manager.sh"
 duration=${DURATION:-60}
 settle=${SETTLE:-3}
 script_cleanup() {
@@ -65,8 +64,8 @@ measure() {  # phase
 
 start_program
 main=$(wait_window "ゾプテラン")
-retry 10 bash -c '[[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]' _ "$main" ||
-  xdotool windowactivate --sync "$main"
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+retry 10 active_is "$main" || xdotool windowactivate --sync "$main"
 measure "main window"
 
 # The day view from FileSize's menu (Shift+F10, D), as a user opens it.

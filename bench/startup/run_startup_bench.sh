@@ -15,11 +15,14 @@
 # (hyperfine), instructions to the first paint (callgrind, the main
 # process's "Collected", alternating too), peak memory (/usr/bin/time, the
 # median of five each, alternating), and the hand-over: a second start of
-# the program beside a running copy, to its end.
+# the program beside a running copy, to its end (alternating too).
 # Usage: bench/startup/run_startup_bench.sh [build folder, default build/release] [program]
 #   program: the binary to measure, default <build>/src/app/zopteran
 # Environment: ROUNDS (default 10), RUNS per command and round (default 10),
-#   COUNT_ROUNDS (callgrind runs of each, default 3; 0 leaves them out).
+#   COUNT_ROUNDS (callgrind runs of each, default 3; 0 leaves them out),
+#   EARLIER: another build of the program (a copy of an earlier binary),
+#   measured in the same rounds as a third command, so that a change shows
+#   as the ratio of the two programs from one run.
 set -euo pipefail
 build=${1:-build/release}
 program=${2:-$build/src/app/zopteran}
@@ -34,104 +37,154 @@ for tool in hyperfine Xvfb /usr/bin/time valgrind; do
   command -v "$tool" >/dev/null ||
     { echo "needs $tool (apt-get install hyperfine xvfb time valgrind)"; exit 1; }
 done
-for file in "$program" "$bare" "$hook"; do
+earlier=${EARLIER:-}
+for file in "$program" "$bare" "$hook" ${earlier:+"$earlier"}; do
   [[ -f $file ]] || { echo "no $file: build it first (cmake --build --preset release)"; exit 1; }
 done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The program folder: the binary and the settings file beside it, as a user
-# who unpacked it has them. Its runtime folder is the bench's own, emptied
-# before every run: the hook's _exit leaves the lock behind.
-mkdir -p "$work/program" "$work/config"
+# Each program in a folder of its own: the binary and the settings file
+# beside it, as a user who unpacked it has them. The runtime folder is the
+# bench's own, emptied before every run: the hook's _exit leaves the lock
+# behind.
+mkdir -p "$work/config"
 mkdir -m 700 "$work/runtime"
-cp "$program" "$work/program/zopteran"
-cp "$here/typical_settings.ini" "$work/program/ZOPTERAN.INI"
+labels=(bare program)
+for label in program ${earlier:+earlier}; do
+  mkdir "$work/$label"
+  if [[ $label == program ]]; then cp "$program" "$work/$label/zopteran"; else cp "$earlier" "$work/$label/zopteran"; fi
+  cp "$here/typical_settings.ini" "$work/$label/ZOPTERAN.INI"
+done
+[[ -z $earlier ]] || labels+=(earlier)
 hook=$(cd "$(dirname "$hook")" && pwd)/$(basename "$hook")
 bare=$(cd "$(dirname "$bare")" && pwd)/$(basename "$bare")
+# "<label> <command>" lines: the commands measured, bare first.
+for label in "${labels[@]}"; do
+  if [[ $label == bare ]]; then echo "bare $bare"; else echo "$label $work/$label/zopteran"; fi
+done >"$work/commands"
 
 # The paths reach the inner shell as arguments, never as part of its text.
 bash "$here/../../tests/e2e/with_xvfb.sh" bash -c '
   set -e
-  rounds=$1 runs=$2 count_rounds=$3 work=$4 bare=$5 hook=$6
-  program=$work/program/zopteran
+  rounds=$1 runs=$2 count_rounds=$3 work=$4 hook=$5
+  mapfile -t labels < <(cut -d" " -f1 "$work/commands")
+  mapfile -t commands < <(cut -d" " -f2- "$work/commands")
+  count=${#commands[@]}
   export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
   clean="find $work/runtime -mindepth 1 -delete"
+  rotated() {  # round -> the commands, each round starting one further
+    local i
+    order=()
+    for ((i = 0; i < count; i++)); do order+=("${commands[(i + $1) % count]}"); done
+  }
   for round in $(seq 1 "$rounds"); do
-    if (( round % 2 )); then order=("$bare" "$program"); else order=("$program" "$bare"); fi
+    rotated "$round"
     for sight in map paint; do
       FIRST_SIGHT=$sight LD_PRELOAD=$hook hyperfine --warmup 2 --runs "$runs" -N --style none \
         --prepare "$clean" --export-csv "$work/$sight$round.csv" \
         --export-json "$work/$sight$round.json" "${order[@]}" >/dev/null
     done
   done
+  label_of() { local i; for ((i = 0; i < count; i++)); do [[ ${commands[i]} == "$1" ]] && echo "${labels[i]}"; done; }
   for round in $(seq 1 "$count_rounds"); do
-    if (( round % 2 )); then order=("$bare" "$program"); else order=("$program" "$bare"); fi
+    rotated "$round"
     for exe in "${order[@]}"; do
       $clean
       LD_PRELOAD=$hook valgrind --tool=callgrind --callgrind-out-file=/dev/null "$exe" 2>&1 |
-        sed -n "s/.*Collected : \([0-9]*\).*/$(basename "$exe") \1/p" >>"$work/instructions"
+        sed -n "s/.*Collected : \([0-9]*\).*/$(label_of "$exe") \1/p" >>"$work/instructions"
     done
   done
-  for i in 1 2 3 4 5; do
-    for exe in "$bare" "$program"; do
+  for round in 1 2 3 4 5; do
+    rotated "$round"
+    for exe in "${order[@]}"; do
       $clean
-      LD_PRELOAD=$hook /usr/bin/time -f "$(basename "$exe") %M" "$exe" 2>>"$work/peak" >/dev/null
+      LD_PRELOAD=$hook /usr/bin/time -f "$(label_of "$exe") %M" "$exe" 2>>"$work/peak" >/dev/null
     done
   done
-  # The hand-over: a copy runs (no hook), and each start beside it asks it
-  # to the front and ends.
+  # The hand-over: a copy of each program runs (no hook), and each start
+  # beside it asks it to the front and ends; the programs alternate as above.
   $clean
-  "$program" >/dev/null 2>&1 &
-  first=$!
-  for i in $(seq 100); do
-    compgen -G "$work/runtime/*.socket" >/dev/null && break
+  firsts=()
+  for ((i = 1; i < count; i++)); do
+    "${commands[i]}" >/dev/null 2>&1 &
+    firsts+=($!)
+  done
+  for wait in $(seq 100); do
+    (($(find "$work/runtime" -name "*.socket" | wc -l) == count - 1)) && break
     sleep 0.1
   done
-  hyperfine --warmup 2 --runs "$((runs * 3))" -N --style none \
-    --export-json "$work/handover.json" "$program" >/dev/null || status=$?
-  kill "$first"
-  wait "$first" || true
+  programs=("${commands[@]:1}")
+  for round in $(seq 1 "$rounds"); do
+    order=()
+    for ((i = 0; i < count - 1; i++)); do order+=("${programs[(i + round) % (count - 1)]}"); done
+    hyperfine --warmup 1 --runs "$runs" -N --style none \
+      --export-json "$work/handover$round.json" "${order[@]}" >/dev/null || status=$?
+  done
+  kill "${firsts[@]}"
+  wait "${firsts[@]}" || true
   exit "${status:-0}"
-' bench "$rounds" "$runs" "$count_rounds" "$work" "$bare" "$hook"
+' bench "$rounds" "$runs" "$count_rounds" "$work" "$hook"
 
-# Every single run, from the JSON exports: "<command> <seconds>" lines.
+# Every single run, from the JSON exports: "<label> <seconds>" lines.
 times_of() {  # json files...
   for json in "$@"; do
     awk '/"command":/ { split($0, q, "\""); command = q[4] }
          /"times": \[/ { in_times = 1; next }
          in_times && /\]/ { in_times = 0 }
          in_times { gsub(/[ ,]/, ""); print command, $0 }' "$json"
-  done
+  done | awk 'NR == FNR { label[$2] = $1; next } { print label[$1], $2 }' "$work/commands" -
 }
-median() {  # command, file of "<command> <value>" lines
+median() {  # label, file of "<label> <value>" lines
   awk -v c="$1" '$1 == c { print $2 }' "$2" | sort -g |
     awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
-program=$work/program/zopteran
+mean() {  # label, file
+  awk -v c="$1" '$1 == c { s += $2; n++ } END { print s / n }' "$2"
+}
+others=("${labels[@]:1}")
+# "<what> <figure of each label>" and the ratios of each program to the bare
+# window (and of the program to the earlier build).
+report() {  # what, unit, scale, figures in label order...
+  local what=$1 unit=$2 scale=$3 line
+  shift 3
+  line=$(awk -v what="$what" -v unit="$unit" -v scale="$scale" -v names="${labels[*]}" '
+    BEGIN { n = split(names, name, " ")
+            for (i = 1; i <= n; i++) v[i] = ARGV[i]
+            line = what ":"
+            for (i = 1; i <= n; i++) line = line sprintf(" %s %.1f %s,", name[i], v[i] * scale, unit)
+            for (i = 2; i <= n; i++) line = line sprintf(" %s / bare %.3f,", name[i], v[i] / v[1])
+            if (n == 3) line = line sprintf(" program / earlier %.3f,", v[2] / v[3])
+            sub(/,$/, "", line); print line; exit }' "$@")
+  echo "$line"
+}
 for sight in map paint; do
-  # Each CSV: command,mean,stddev,median,user,system,min,max (seconds).
   for round in $(seq 1 "$rounds"); do
-    awk -F, -v bare="$bare" -v round="$round" -v sight="$sight" '
-      NR > 1 { if ($1 == bare) b = $4; else p = $4 }
-      END { printf "%-5s round %2d: bare %5.1f ms, program %5.1f ms, program / bare %.3f\n",
-            sight, round, b * 1000, p * 1000, p / b }' "$work/$sight$round.csv"
+    times_of "$work/$sight$round.json" >"$work/times"
+    figures=()
+    for label in "${labels[@]}"; do figures+=("$(median "$label" "$work/times")"); done
+    report "$sight round $round, medians" ms 1000 "${figures[@]}"
   done
   times_of "$work/$sight"*.json >"$work/times"
-  awk -v b="$(median "$bare" "$work/times")" -v p="$(median "$program" "$work/times")" \
-    -v n="$((rounds * runs))" -v sight="$sight" 'BEGIN {
-    printf "to the first %s, medians of %d runs each: bare %.1f ms, program %.1f ms, program / bare %.3f\n",
-           sight, n, b * 1000, p * 1000, p / b }'
+  figures=()
+  for label in "${labels[@]}"; do figures+=("$(median "$label" "$work/times")"); done
+  report "to the first $sight, medians of $((rounds * runs)) runs each" ms 1000 "${figures[@]}"
 done
 if [[ -s $work/instructions ]]; then
-  awk '$1 == "startup_bench_bare" { b += $2; nb++ } $1 == "zopteran" { p += $2; np++ }
-    END { printf "instructions to the first paint, means of %d runs each: bare %.1f M, program %.1f M, program / bare %.3f\n",
-          nb, b / nb / 1e6, p / np / 1e6, (p / np) / (b / nb) }' "$work/instructions"
+  figures=()
+  for label in "${labels[@]}"; do figures+=("$(mean "$label" "$work/instructions")"); done
+  report "instructions to the first paint, means of $count_rounds runs each" M 0.000001 "${figures[@]}"
 fi
-awk -v b="$(median startup_bench_bare "$work/peak")" -v p="$(median zopteran "$work/peak")" 'BEGIN {
-  printf "peak RSS, medians of 5 each: bare %.1f MiB, program %.1f MiB, program - bare %+.1f MiB\n",
-         b / 1024, p / 1024, (p - b) / 1024 }'
-times_of "$work/handover.json" >"$work/times"
-awk -v h="$(median "$program" "$work/times")" -v n="$((runs * 3))" 'BEGIN {
-  printf "hand-over, a start beside a running copy to its end, median of %d runs: %.1f ms\n",
-         n, h * 1000 }'
+figures=()
+for label in "${labels[@]}"; do figures+=("$(median "$label" "$work/peak")"); done
+report "peak RSS, medians of 5 each" MiB "$(awk 'BEGIN { print 1 / 1024 }')" "${figures[@]}"
+awk -v b="${figures[0]}" -v names="${labels[*]}" 'BEGIN {
+  n = split(names, name, " ")
+  for (i = 2; i <= n; i++) printf "peak RSS, %s - bare: %+.1f MiB\n", name[i], (ARGV[i] - b) / 1024
+  exit }' "${figures[@]}"
+times_of "$work"/handover*.json >"$work/times"
+for label in "${others[@]}"; do
+  awk -v h="$(median "$label" "$work/times")" -v n="$((rounds * runs))" -v label="$label" 'BEGIN {
+    printf "hand-over of the %s, a start beside a running copy to its end, median of %d runs: %.1f ms\n",
+           label, n, h * 1000 }'
+done
