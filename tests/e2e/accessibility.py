@@ -259,11 +259,11 @@ def day_differences(app, clock):
         return ["no frame '時刻別の料金' showing"]
     labels = [node.name for node in walk(view) if node.getRoleName() == "label"]
     wrong = []
-    readouts = [text for text in labels if "開始なら" in text]
-    if len(readouts) != 1 or not readouts[0].startswith(f"{clock} 開始なら "):
+    readouts = [text for text in labels if "に開始すると、" in text]
+    if len(readouts) != 1 or not readouts[0].startswith(f"{clock} に開始すると、"):
         wrong.append(f"the readout is {readouts!r}, expected one for {clock}")
-    savings = [text for text in labels if " 開始より " in text or " 開始も最安" in text]
-    if len(savings) != 2 or any(f"（{clock} 開始" not in text for text in savings):
+    savings = [text for text in labels if " に開始するより " in text or " に開始しても最安" in text]
+    if len(savings) != 2 or any(f"（{clock} に開始" not in text for text in savings):
         wrong.append(f"the savings are {savings!r}, expected two against {clock}")
     charts = [n for n in walk(view) if n.name == "時刻別の料金" and n.getRoleName() != "frame"]
     if len(charts) != 1:

@@ -23,7 +23,7 @@ struct DayWords {
   const char* hostYakan = "ホスト夜間";
   const char* denwaYakan = "電話夜間";
   const char* denwaShinya = "電話深夜";
-  const char* windowUnreadable = "時刻の設定が読めません";
+  const char* windowUnreadable = "時刻の設定を読み取れません";
   const char* marker = "アクセス予定時刻";
   const char* legend = "%1（%2）";  // "低速回線（82.1分）"
 
@@ -39,39 +39,40 @@ struct DayWords {
   const char* dayBefore = "前日 %1";     // "前日 23:50", for a negative access time
   const char* daysBefore = "%1日前 %2";  // "2日前 23:50"
 
-  // The cursor's line: "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了
-  // 635円".
-  const char* readout = "%1 開始なら %2、%3";
-  const char* readoutLine = "%1 → %2 終了 %3";  // "低速回線 → 翌 01:21 終了 1030円"
-  const char* readoutNoTotal = "%1 → %2 終了 料金は計算できません";  // the total failed
-  const char* readoutNothing = "%1は計算できません";                 // not even the minutes
+  // The cursor's line: "23:59 に開始すると、低速回線は 翌 01:21 終了で 1030円、高速回線は
+  // 翌 00:21 終了で 635円".
+  const char* readout = "%1 に開始すると、%2、%3";
+  const char* readoutLine = "%1は %2 終了で %3";  // "低速回線は 翌 01:21 終了で 1030円"
+  const char* readoutNoTotal = "%1は %2 終了、料金は計算できません";  // the total failed
+  const char* readoutNothing = "%1は計算できません";                  // not even the minutes
 
-  // A line's cheapest starts: "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より
-  // 234円安い）".
-  const char* cheapest = "%1は %2 の開始が最安で %3";
+  // A line's cheapest starts: "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に
+  // 開始するより 234円安い）".
+  const char* cheapest = "%1は %2 に開始すると最安の %3";
   const char* cheapestAllDay =
       "%1はどの時刻に開始しても %2";  // "低速回線はどの時刻に開始しても 866円"
   const char* noCheapest = "%1はどの時刻に開始しても計算できません";
-  const char* saving = "（%1 開始より %2安い）";  // against the cursor's minute
-  const char* markedIsCheapest = "（%1 開始も最安）";
-  const char* markedFails = "（%1 開始は計算できません）";
+  const char* saving = "（%1 に開始するより %2安い）";  // against the cursor's minute
+  const char* markedIsCheapest = "（%1 に開始しても最安）";
+  const char* markedFails = "（%1 に開始すると計算できません）";
 
   // A line whose day means no cost a download could have: its totals are
   // shown as calculated, and no cheapest start is named among them.
-  // "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"
+  // "低速回線はアクセス時間が負になる設定です。この回線の料金には意味がありません"
   const char* negativeMinutes =
-      "%1のアクセス時間が負になる設定です。この回線の料金には意味がありません";
-  // "低速回線の料金が 19:00〜22:59 の開始で負になる設定です。…"
+      "%1はアクセス時間が負になる設定です。この回線の料金には意味がありません";
+  // "低速回線は 19:00〜22:59 に開始すると料金が負になる設定です。…"
   const char* negativeTotal =
-      "%1の料金が %2 の開始で負になる設定です。この回線の料金には意味がありません";
+      "%1は %2 に開始すると料金が負になる設定です。この回線の料金には意味がありません";
   const char* negativeTotalAllDay =
-      "%1の料金がどの時刻に開始しても負になる設定です。この回線の料金には意味がありません";
+      "%1はどの時刻に開始しても料金が負になる設定です。この回線の料金には意味がありません";
 
-  // "低速回線は 08:01〜18:59
-  // の開始では計算できません。未入力の項目があるなど、設定に誤りがあります。"
-  const char* gap = "%1は %2 の開始では計算できません。%3";
-  // In the chart's place when no start computes: "どの時刻も計算できません。" and the message.
-  const char* nothingComputes = "どの時刻も計算できません。%1";
+  // "低速回線は 08:01〜18:59 に開始すると計算できません。未入力の項目があるなど、設定に
+  // 誤りがあります。"
+  const char* gap = "%1は %2 に開始すると計算できません。%3";
+  // In the chart's place when no start computes: "どの時刻に開始しても計算できません。" and
+  // the message.
+  const char* nothingComputes = "どの時刻に開始しても計算できません。%1";
 
   // For screen readers: both cheapest lines, then
   // "アクセス時間は低速回線 82.1分、高速回線 22.9分。".

@@ -90,36 +90,41 @@ TEST_P(ReadoutTest, NamesStartEndAndTotals) {
 INSTANTIATE_TEST_SUITE_P(
     Minutes, ReadoutTest,
     ::testing::Values(
-        ReadoutCase{"Evening",
-                    {},
-                    21 * 60 + 30,
-                    "21:30 開始なら 低速回線 → 22:52 終了 1100円、高速回線 → 21:52 終了 655円"},
-        ReadoutCase{"Cheapest",
-                    {},
-                    5 * 60,
-                    "05:00 開始なら 低速回線 → 06:22 終了 866円、高速回線 → 05:22 終了 520円"},
-        ReadoutCase{"OneLineEndsPastMidnight",
-                    {},
-                    23 * 60 + 30,
-                    "23:30 開始なら 低速回線 → 翌 00:52 終了 1030円、高速回線 → 23:52 終了 635円"},
         ReadoutCase{
-            "BothEndPastMidnight",
+            "Evening",
             {},
-            23 * 60 + 59,
-            "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了 635円"},
+            21 * 60 + 30,
+            "21:30 に開始すると、低速回線は 22:52 終了で 1100円、高速回線は 21:52 終了で 655円"},
         ReadoutCase{
-            "DaysLater", Kilobytes("100000"), 23 * 60 + 59,
-            "23:59 開始なら 低速回線 → 6日後 15:26 終了 101600円、高速回線 → 2日後 13:25 終了 "
-            "61770円"},
+            "Cheapest",
+            {},
+            5 * 60,
+            "05:00 に開始すると、低速回線は 06:22 終了で 866円、高速回線は 05:22 終了で 520円"},
+        ReadoutCase{
+            "OneLineEndsPastMidnight",
+            {},
+            23 * 60 + 30,
+            "23:30 に開始すると、低速回線は 翌 00:52 終了で 1030円、高速回線は 23:52 終了で 635円"},
+        ReadoutCase{"BothEndPastMidnight",
+                    {},
+                    23 * 60 + 59,
+                    "23:59 に開始すると、低速回線は 翌 01:21 終了で 1030円、高速回線は 翌 00:21 "
+                    "終了で 635円"},
+        ReadoutCase{"DaysLater", Kilobytes("100000"), 23 * 60 + 59,
+                    "23:59 に開始すると、低速回線は 6日後 15:26 終了で 101600円、高速回線は 2日後 "
+                    "13:25 終了で "
+                    "61770円"},
         ReadoutCase{"NegativeSizeEndsTheDayBefore", Kilobytes("-1000"), 0,
-                    "00:00 開始なら 低速回線 → 前日 22:39 終了 -1000円、高速回線 → 前日 23:38 終了 "
+                    "00:00 に開始すると、低速回線は 前日 22:39 終了で -1000円、高速回線は 前日 "
+                    "23:38 終了で "
                     "-600円"},
         ReadoutCase{"TotalFails",
                     [](CalcInputs&, TariffSettings& tariffs) { tariffs.DenwaShinyaDai1 = ""; }, 0,
-                    "00:00 開始なら 低速回線 → 01:22 終了 料金は計算できません、高速回線 → 00:22 "
-                    "終了 料金は計算できません"},
+                    "00:00 に開始すると、低速回線は 01:22 終了、料金は計算できません、高速回線は "
+                    "00:22 終了、"
+                    "料金は計算できません"},
         ReadoutCase{"NothingComputes", kLetters, 720,
-                    "12:00 開始なら 低速回線は計算できません、高速回線は計算できません"}),
+                    "12:00 に開始すると、低速回線は計算できません、高速回線は計算できません"}),
     zopteran::testing::RowName());
 
 // --- Where a download ends --------------------------------------------------------
@@ -167,33 +172,36 @@ constexpr int kAfternoon = 14 * 60 + 30;
 INSTANTIATE_TEST_SUITE_P(
     Lines, CheapestTextTest,
     ::testing::Values(
-        CheapestCase{"LowSpeedSavesAgainstTheAfternoon",
-                     {},
-                     LineKind::Teisoku,
-                     kAfternoon,
-                     "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より 234円安い）"},
-        CheapestCase{"HighSpeedSavesAgainstTheAfternoon",
-                     {},
-                     LineKind::Kousoku,
-                     kAfternoon,
-                     "高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"},
+        CheapestCase{
+            "LowSpeedSavesAgainstTheAfternoon",
+            {},
+            LineKind::Teisoku,
+            kAfternoon,
+            "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に開始するより 234円安い）"},
+        CheapestCase{
+            "HighSpeedSavesAgainstTheAfternoon",
+            {},
+            LineKind::Kousoku,
+            kAfternoon,
+            "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:30 に開始するより 135円安い）"},
         CheapestCase{"MarkedAtTheCheapest",
                      {},
                      LineKind::Kousoku,
                      5 * 60,
-                     "高速回線は 03:00〜08:00 の開始が最安で 520円（05:00 開始も最安）"},
+                     "高速回線は 03:00〜08:00 に開始すると最安の 520円（05:00 に開始しても最安）"},
         CheapestCase{"NoMarkedTime",
                      {},
                      LineKind::Teisoku,
                      std::nullopt,
-                     "低速回線は 03:00〜08:00 の開始が最安で 866円"},
-        CheapestCase{"MarkedTimeFails", kNoDaytimePhoneUnit, LineKind::Teisoku, kAfternoon,
-                     "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始は計算できません）"},
+                     "低速回線は 03:00〜08:00 に開始すると最安の 866円"},
+        CheapestCase{
+            "MarkedTimeFails", kNoDaytimePhoneUnit, LineKind::Teisoku, kAfternoon,
+            "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に開始すると計算できません）"},
         CheapestCase{
             "FractionalYen",
             [](CalcInputs&, TariffSettings& tariffs) { tariffs.TeisokuHirumaRyoukin = "8.3"; },
             LineKind::Teisoku, kAfternoon,
-            "低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より "
+            "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に開始するより "
             "94.600036621094円安い）"},
         CheapestCase{"OnePriceAllDay", kOnePriceAllDay, LineKind::Teisoku, kAfternoon,
                      "低速回線はどの時刻に開始しても 1100円"},
@@ -202,19 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Totals and times no download can have: no cheapest start among them.
         CheapestCase{
             "NegativeSpeedEndsBeforeItStarts", kNegativeLowSpeed, LineKind::Teisoku, kAfternoon,
-            "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"},
-        CheapestCase{"TheOtherLineOfANegativeSpeedKeepsItsCheapest", kNegativeLowSpeed,
-                     LineKind::Kousoku, kAfternoon,
-                     "高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"},
+            "低速回線はアクセス時間が負になる設定です。この回線の料金には意味がありません"},
+        CheapestCase{
+            "TheOtherLineOfANegativeSpeedKeepsItsCheapest", kNegativeLowSpeed, LineKind::Kousoku,
+            kAfternoon,
+            "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:30 に開始するより 135円安い）"},
         CheapestCase{
             "NegativeSizeOnBothLines", Kilobytes("-1000"), LineKind::Kousoku, kAfternoon,
-            "高速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"},
+            "高速回線はアクセス時間が負になる設定です。この回線の料金には意味がありません"},
         CheapestCase{"NegativeNightRateNamesItsStarts", kNegativeLowNightRate, LineKind::Teisoku,
                      kAfternoon,
-                     "低速回線の料金が 03:00〜12:00 の開始で負になる設定です。"
+                     "低速回線は 03:00〜12:00 に開始すると料金が負になる設定です。"
                      "この回線の料金には意味がありません"},
         CheapestCase{"NegativeEverywhere", kNegativeCallCharge, LineKind::Teisoku, kAfternoon,
-                     "低速回線の料金がどの時刻に開始しても負になる設定です。"
+                     "低速回線はどの時刻に開始しても料金が負になる設定です。"
                      "この回線の料金には意味がありません"}),
     zopteran::testing::RowName());
 
@@ -253,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DayReadoutTest, NamesTheStartsThatDoNotComputeWithTheirMessage) {
   EXPECT_EQ(GapsText(Day(kNoDaytimePhoneUnit)),
-            QStringLiteral("低速回線は 08:01〜18:59 の開始では計算できません。"
+            QStringLiteral("低速回線は 08:01〜18:59 に開始すると計算できません。"
                            "未入力の項目があるなど、設定に誤りがあります。\n"
-                           "高速回線は 08:01〜18:59 の開始では計算できません。"
+                           "高速回線は 08:01〜18:59 に開始すると計算できません。"
                            "未入力の項目があるなど、設定に誤りがあります。"));
   EXPECT_EQ(GapsText(Day()), QString());
 }
@@ -263,11 +272,13 @@ TEST(DayReadoutTest, NamesTheStartsThatDoNotComputeWithTheirMessage) {
 TEST(DayReadoutTest, ADayOfWhichNoStartComputesSaysSoWithTheMessage) {
   const DayProfile zeroSpeed =
       Day([](CalcInputs&, TariffSettings& tariffs) { tariffs.TeisokuTensouSokudo = "0"; });
-  EXPECT_EQ(NothingComputesText(zeroSpeed),
-            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_EQ(
+      NothingComputesText(zeroSpeed),
+      QStringLiteral("どの時刻に開始しても計算できません。作者の予測しないエラーが発生しました。"));
   EXPECT_EQ(
       DaySummary(Day(kLetters)),
-      QStringLiteral("どの時刻も計算できません。未入力の項目があるなど、設定に誤りがあります。"));
+      QStringLiteral(
+          "どの時刻に開始しても計算できません。未入力の項目があるなど、設定に誤りがあります。"));
 }
 
 // --- Names, numbers, the legend, the summary ----------------------------------------
@@ -288,16 +299,16 @@ TEST(DayReadoutTest, YenAreWrittenAsTheMainWindowWritesThem) {
 }
 
 TEST(DayReadoutTest, TheSummaryForScreenReadersReadsBothLinesAndTheirMinutes) {
-  EXPECT_EQ(DaySummary(Day()), QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円。"
-                                              "高速回線は 03:00〜08:00 の開始が最安で 520円。"
+  EXPECT_EQ(DaySummary(Day()), QStringLiteral("低速回線は 03:00〜08:00 に開始すると最安の 866円。"
+                                              "高速回線は 03:00〜08:00 に開始すると最安の 520円。"
                                               "アクセス時間は低速回線 82.1分、高速回線 22.9分。"));
 }
 
 TEST(DayReadoutTest, TheSummaryNamesNoCheapestStartOfAMeaninglessLine) {
   EXPECT_EQ(DaySummary(Day(kNegativeLowSpeed)),
-            QStringLiteral("低速回線のアクセス時間が負になる設定です。"
+            QStringLiteral("低速回線はアクセス時間が負になる設定です。"
                            "この回線の料金には意味がありません。"
-                           "高速回線は 03:00〜08:00 の開始が最安で 520円。"
+                           "高速回線は 03:00〜08:00 に開始すると最安の 520円。"
                            "アクセス時間は低速回線 -80.4分、高速回線 22.9分。"));
 }
 

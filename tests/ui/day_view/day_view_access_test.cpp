@@ -122,7 +122,8 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
   auto cheapestKou = [view] { return view->findChild<QLabel*>("CheapestKou")->text(); };
   EXPECT_EQ(
       cheapestKou(),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:30 に開始するより 135円安い）"));
 
   // A size typed and Enter: the view shows the day of the new size.
   focus("FileSize");
@@ -131,7 +132,8 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
   const QString after2000 = cheapestKou();
   EXPECT_EQ(
       after2000,
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 1020円（14:30 開始より 265円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 1020円（14:30 に開始するより 265円安い）"));
   EXPECT_EQ(text("MoneyKou"), QStringLiteral("1285"));
 
   // Another time moves the marker.
@@ -144,8 +146,9 @@ TEST_F(DayViewAccessTest, EveryCalculationRedrawsTheOpenViewAndAHiddenOneCatches
   // Hidden, it is not redrawn; opened again, it shows the latest calculation.
   view->close();
   click("UnitOption(1)");
-  EXPECT_TRUE(
-      view->findChild<QLabel*>("CheapestKou")->text().contains(QStringLiteral("05:00 開始も最安")));
+  EXPECT_TRUE(view->findChild<QLabel*>("CheapestKou")
+                  ->text()
+                  .contains(QStringLiteral("05:00 に開始しても最安")));
   const QString hiddenText = view->findChild<QLabel*>("DayReadout")->text();
   access_->open();
   EXPECT_EQ(access_->view(), view);
@@ -171,13 +174,16 @@ TEST_F(DayViewAccessTest, ARecalculationAtAnotherTimeTakesTheCursorAndEveryTextT
   EXPECT_EQ(view->chart()->cursorMinute(), 14 * 60 + 31);
   EXPECT_EQ(
       label("DayReadout"),
-      QStringLiteral("14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"));
+      QStringLiteral(
+          "14:31 に開始すると、低速回線は 15:53 終了で 1100円、高速回線は 14:53 終了で 655円"));
   EXPECT_EQ(
       label("CheapestTei"),
-      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:31 開始より 234円安い）"));
+      QStringLiteral(
+          "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:31 に開始するより 234円安い）"));
   EXPECT_EQ(
       label("CheapestKou"),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:31 開始より 135円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:31 に開始するより 135円安い）"));
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ class DayViewWindowTest : public UiTest {
   // and the start each line's saving is counted against.
   void expectTextsName(const char* clock) const {
     const QString at = QString::fromUtf8(clock);
-    EXPECT_TRUE(text("DayReadout").startsWith(at + QStringLiteral(" 開始なら")))
+    EXPECT_TRUE(text("DayReadout").startsWith(at + QStringLiteral(" に開始すると、")))
         << text("DayReadout").toStdString();
     for (const char* name : {"CheapestTei", "CheapestKou"}) {
-      EXPECT_TRUE(text(name).contains(QStringLiteral("（") + at + QStringLiteral(" 開始")))
+      EXPECT_TRUE(text(name).contains(QStringLiteral("（") + at + QStringLiteral(" に開始")))
           << text(name).toStdString();
     }
   }
@@ -106,28 +106,28 @@ TEST_P(DayViewCursorTest, KeysMoveTheCursorFromTheMarkedTimeAndTheTextsFollow) {
   const QString readout = QString::fromUtf8(GetParam().readout);
   EXPECT_EQ(text("DayReadout"), readout);
   // Each line's saving is against the start the readout names.
-  const QString start = QStringLiteral("（") + readout.left(5) + QStringLiteral(" 開始");
+  const QString start = QStringLiteral("（") + readout.left(5) + QStringLiteral(" に開始");
   EXPECT_TRUE(text("CheapestTei").contains(start)) << text("CheapestTei").toStdString();
   EXPECT_TRUE(text("CheapestKou").contains(start)) << text("CheapestKou").toStdString();
 }
 
 const CursorCase kCursorCases[] = {
     {"RightAMinuteLater", Qt::Key_Right,
-     "14:31 開始なら 低速回線 → 15:53 終了 1100円、高速回線 → 14:53 終了 655円"},
+     "14:31 に開始すると、低速回線は 15:53 終了で 1100円、高速回線は 14:53 終了で 655円"},
     {"LeftAMinuteEarlier", Qt::Key_Left,
-     "14:29 開始なら 低速回線 → 15:51 終了 1100円、高速回線 → 14:51 終了 655円"},
+     "14:29 に開始すると、低速回線は 15:51 終了で 1100円、高速回線は 14:51 終了で 655円"},
     {"DownAnHourLater", Qt::Key_Down,
-     "15:30 開始なら 低速回線 → 16:52 終了 1100円、高速回線 → 15:52 終了 655円"},
+     "15:30 に開始すると、低速回線は 16:52 終了で 1100円、高速回線は 15:52 終了で 655円"},
     {"UpAnHourEarlier", Qt::Key_Up,
-     "13:30 開始なら 低速回線 → 14:52 終了 1100円、高速回線 → 13:52 終了 655円"},
+     "13:30 に開始すると、低速回線は 14:52 終了で 1100円、高速回線は 13:52 終了で 655円"},
     {"PageDownThreeHoursLater", Qt::Key_PageDown,
-     "17:30 開始なら 低速回線 → 18:52 終了 1100円、高速回線 → 17:52 終了 655円"},
+     "17:30 に開始すると、低速回線は 18:52 終了で 1100円、高速回線は 17:52 終了で 655円"},
     {"PageUpThreeHoursEarlier", Qt::Key_PageUp,
-     "11:30 開始なら 低速回線 → 12:52 終了 936円、高速回線 → 11:52 終了 540円"},
+     "11:30 に開始すると、低速回線は 12:52 終了で 936円、高速回線は 11:52 終了で 540円"},
     {"HomeToMidnight", Qt::Key_Home,
-     "00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"},
+     "00:00 に開始すると、低速回線は 01:22 終了で 1030円、高速回線は 00:22 終了で 635円"},
     {"EndToTheLastMinute", Qt::Key_End,
-     "23:59 開始なら 低速回線 → 翌 01:21 終了 1030円、高速回線 → 翌 00:21 終了 635円"},
+     "23:59 に開始すると、低速回線は 翌 01:21 終了で 1030円、高速回線は 翌 00:21 終了で 635円"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayViewCursorTest, ::testing::ValuesIn(kCursorCases),
@@ -151,10 +151,12 @@ TEST_F(DayViewWindowTest, ACursorOnTheMarkerMovesWithItToTheNextCalculationsTime
   expectTextsName("21:30");
   EXPECT_EQ(
       text("DayReadout"),
-      QStringLiteral("21:30 開始なら 低速回線 → 22:52 終了 1100円、高速回線 → 21:52 終了 655円"));
+      QStringLiteral(
+          "21:30 に開始すると、低速回線は 22:52 終了で 1100円、高速回線は 21:52 終了で 655円"));
   EXPECT_EQ(
       text("CheapestTei"),
-      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（21:30 開始より 234円安い）"));
+      QStringLiteral(
+          "低速回線は 03:00〜08:00 に開始すると最安の 866円（21:30 に開始するより 234円安い）"));
 
   // Put back on the marker by the keys, it follows it again.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -176,7 +178,8 @@ TEST_F(DayViewWindowTest, ACursorTheUserPutElsewhereStaysAndTheTextsAreCountedTh
   expectTextsName("20:29");
   EXPECT_EQ(
       text("CheapestKou"),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 1020円（20:29 開始より 265円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 1020円（20:29 に開始するより 265円安い）"));
 }
 
 // --- What the labels below the chart say ----------------------------------------
@@ -186,10 +189,12 @@ TEST_F(DayViewWindowTest, NamesEachLinesCheapestStartsAndTheSavingAgainstTheMark
   EXPECT_EQ(view_->chart()->markedMinute(), 14 * 60 + 30);
   EXPECT_EQ(
       text("CheapestTei"),
-      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始より 234円安い）"));
+      QStringLiteral(
+          "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に開始するより 234円安い）"));
   EXPECT_EQ(
       text("CheapestKou"),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:30 に開始するより 135円安い）"));
   EXPECT_FALSE(label("DayGaps")->isVisible());
   EXPECT_FALSE(label("DayFailure")->isVisible());
 }
@@ -199,8 +204,9 @@ TEST_F(DayViewWindowTest, AMarkedTimeAtTheCheapestSavesNothing) {
   inputs.DefTimeJi = "05";
   inputs.DefTimeFun = "00";
   open(inputs);
-  EXPECT_EQ(text("CheapestKou"),
-            QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（05:00 開始も最安）"));
+  EXPECT_EQ(
+      text("CheapestKou"),
+      QStringLiteral("高速回線は 03:00〜08:00 に開始すると最安の 520円（05:00 に開始しても最安）"));
 }
 
 TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) {
@@ -209,13 +215,14 @@ TEST_F(DayViewWindowTest, NamesTheMinutesThatDoNotComputeWithoutAMessageWindow) 
   open(At1430(), tariffs);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(label("DayGaps")->isVisible());
-  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線は 08:01〜18:59 の開始では計算できません。"
+  EXPECT_EQ(text("DayGaps"), QStringLiteral("低速回線は 08:01〜18:59 に開始すると計算できません。"
                                             "未入力の項目があるなど、設定に誤りがあります。\n"
-                                            "高速回線は 08:01〜18:59 の開始では計算できません。"
+                                            "高速回線は 08:01〜18:59 に開始すると計算できません。"
                                             "未入力の項目があるなど、設定に誤りがあります。"));
   EXPECT_EQ(
       text("CheapestTei"),
-      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（14:30 開始は計算できません）"));
+      QStringLiteral(
+          "低速回線は 03:00〜08:00 に開始すると最安の 866円（14:30 に開始すると計算できません）"));
   EXPECT_TRUE(view_->chart()->isVisible());
 }
 
@@ -225,8 +232,9 @@ TEST_F(DayViewWindowTest, ShowsTheFailuresOwnMessageInsteadOfAChartWhenNoMinuteC
   open(At1430(), tariffs);
   EXPECT_FALSE(view_->chart()->isVisible());
   EXPECT_TRUE(label("DayFailure")->isVisible());
-  EXPECT_EQ(text("DayFailure"),
-            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_EQ(
+      text("DayFailure"),
+      QStringLiteral("どの時刻に開始しても計算できません。作者の予測しないエラーが発生しました。"));
   EXPECT_FALSE(label("CheapestTei")->isVisible());
 
   // The next calculation that computes brings the chart back.
@@ -255,13 +263,16 @@ TEST_P(DayViewUnmarkedTest, NamesTheCheapestStartsAgainstTheCursorAtMidnight) {
   EXPECT_EQ(view_->chart()->cursorMinute(), 0);
   EXPECT_EQ(
       text("CheapestTei"),
-      QStringLiteral("低速回線は 03:00〜08:00 の開始が最安で 866円（00:00 開始より 164円安い）"));
+      QStringLiteral(
+          "低速回線は 03:00〜08:00 に開始すると最安の 866円（00:00 に開始するより 164円安い）"));
   EXPECT_EQ(
       text("CheapestKou"),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（00:00 開始より 115円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 520円（00:00 に開始するより 115円安い）"));
   EXPECT_EQ(
       text("DayReadout"),
-      QStringLiteral("00:00 開始なら 低速回線 → 01:22 終了 1030円、高速回線 → 00:22 終了 635円"));
+      QStringLiteral(
+          "00:00 に開始すると、低速回線は 01:22 終了で 1030円、高速回線は 00:22 終了で 635円"));
   EXPECT_TRUE(view_->chart()->isVisible());
   EXPECT_FALSE(label("DayGaps")->isVisible());
   EXPECT_FALSE(label("DayFailure")->isVisible());
@@ -291,8 +302,9 @@ TEST_F(DayViewWindowTest, ALineThatNeverComputesGivesTheFailuresMessage) {
   EXPECT_FALSE(view_->profile()->cheapest(calc::LineKind::Kousoku).has_value());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(label("DayFailure")->isVisible());
-  EXPECT_EQ(text("DayFailure"),
-            QStringLiteral("どの時刻も計算できません。作者の予測しないエラーが発生しました。"));
+  EXPECT_EQ(
+      text("DayFailure"),
+      QStringLiteral("どの時刻に開始しても計算できません。作者の予測しないエラーが発生しました。"));
   EXPECT_FALSE(view_->chart()->isVisible());
   EXPECT_FALSE(label("CheapestTei")->isVisible());
   EXPECT_FALSE(label("CheapestKou")->isVisible());
@@ -310,19 +322,21 @@ TEST_F(DayViewWindowTest, ANegativeSpeedSaysItsLineMeansNoCostAndNamesNoCheapest
   EXPECT_TRUE(view_->chart()->isVisible());
   EXPECT_EQ(text("CheapestTei"),
             QStringLiteral(
-                "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"));
+                "低速回線はアクセス時間が負になる設定です。この回線の料金には意味がありません"));
   EXPECT_EQ(
       text("CheapestKou"),
-      QStringLiteral("高速回線は 03:00〜08:00 の開始が最安で 520円（14:30 開始より 135円安い）"));
+      QStringLiteral(
+          "高速回線は 03:00〜08:00 に開始すると最安の 520円（14:30 に開始するより 135円安い）"));
   // Shown as calculated: 80.4 minutes before the start, and a negative total.
   EXPECT_EQ(
       text("DayReadout"),
-      QStringLiteral("14:30 開始なら 低速回線 → 13:09 終了 -1060円、高速回線 → 14:52 終了 655円"));
+      QStringLiteral(
+          "14:30 に開始すると、低速回線は 13:09 終了で -1060円、高速回線は 14:52 終了で 655円"));
   // Moving the cursor changes nothing of that.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(text("CheapestTei"),
             QStringLiteral(
-                "低速回線のアクセス時間が負になる設定です。この回線の料金には意味がありません"));
+                "低速回線はアクセス時間が負になる設定です。この回線の料金には意味がありません"));
   EXPECT_TRUE(view_->chart()->accessibleDescription().startsWith(text("CheapestTei")))
       << view_->chart()->accessibleDescription().toStdString();
 }
