@@ -43,6 +43,7 @@ using zopteran::platform::FindProfileValue;
 using zopteran::platform::IsStorableProfileEntry;
 using zopteran::platform::ProfileEntry;
 using zopteran::platform::ProfileIndex;
+using zopteran::platform::ProfileName;
 using zopteran::platform::ProfileStringFromIndex;
 using zopteran::platform::ProfileStringFromText;
 using zopteran::platform::SetProfileValue;
@@ -150,9 +151,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string got = ProfileStringFromText(text, section, key, defaultText, readSize);
       Check(got.size() <= static_cast<std::size_t>(readSize > 0 ? readSize - 1 : 0) * 4);
       context = {text, text, section, key, defaultText};
-      const ProfileIndex index(text);
-      Check(index.find(section, key) == FindProfileValue(text, section, key));
-      Check(ProfileStringFromIndex(index, section, key, defaultText, readSize) == got);
+      // The index without the keys to come, expecting this one, and
+      // expecting another of the same section (the default text's name).
+      const ProfileName expected[] = {{section, key}, {section, defaultText}};
+      const ProfileIndex plain(text);
+      const ProfileIndex expecting(text, {expected, 1});
+      const ProfileIndex expectingOther(text, {expected + 1, 1});
+      for (const ProfileIndex* index : {&plain, &expecting, &expectingOther}) {
+        Check(index->find(section, key) == FindProfileValue(text, section, key));
+        Check(ProfileStringFromIndex(*index, section, key, defaultText, readSize) == got);
+      }
       continue;
     }
     const std::string value = input.ConsumeRandomLengthString(64);

@@ -56,6 +56,12 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
 
 // --- the same rules for a whole load or save ----------------------------------
 
+// A key by its section, as a load or save names it.
+struct ProfileName {
+  std::string_view section;
+  std::string_view key;
+};
+
 // The sections of a file's text, found once, and the keys of each section
 // once it is first asked for: a load of many keys costs one look at the
 // file's lines, not one walk per key. Reads and writes through it give what
@@ -63,9 +69,15 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
 // the first key in it win; names by the same rules). The text must outlive
 // the index and stay unchanged. A section's keys are read in on the first
 // question about it, so one index is not for two threads at once.
+//
+// Given the keys that will be asked for (`expected`), the walk of a section
+// keeps only those of its keys, so a section full of other programs' keys
+// costs its walk and no table of them; a question about any other key of
+// that section walks it once more, for all its keys. The names, like the
+// text, must outlive the index.
 class ProfileIndex {
  public:
-  explicit ProfileIndex(std::string_view text);
+  explicit ProfileIndex(std::string_view text, std::span<const ProfileName> expected = {});
 
   // As FindProfileValue(text, section, key).
   std::optional<std::string> find(std::string_view section, std::string_view key) const;
@@ -82,17 +94,20 @@ class ProfileIndex {
   };
   // The first header of `section`, nullptr when there is none.
   const SectionPlace* section(std::string_view section) const;
-  // The first key line of `key` in that section, nullptr when there is none.
-  const KeyPlace* key(std::string_view section, std::string_view key) const;
+  // The first key line of `key` in that section, nullopt when there is none.
+  std::optional<KeyPlace> key(std::string_view section, std::string_view key) const;
   // Whether the text ends in a line break (true for an empty text).
   bool endsTerminated() const;
 
  private:
+  enum class KeysRead { None, Expected, All };
   struct Section {
     SectionPlace place;
-    std::size_t linesEnd = 0;  // where the next header's line starts, or the end
-    bool keysRead = false;
-    std::vector<KeyPlace> keys;              // the first of each name, in file order
+    std::size_t linesEnd = 0;                // where the next header's line starts, or the end
+    std::vector<std::string_view> expected;  // the keys expected, blanks trimmed
+    std::uint64_t expectedLengths = 0;       // bit n: one of n bytes; bit 63: a longer one
+    KeysRead keysRead = KeysRead::None;
+    std::vector<KeyPlace> keys;              // the first of each name read, in file order
     std::vector<std::string_view> keyNames;  // their names, blanks trimmed
     std::vector<std::uint64_t> keySlots;     // a hash table of their indexes
   };
@@ -103,7 +118,10 @@ class ProfileIndex {
   std::vector<std::uint64_t> sectionSlots_;     // as keySlots
 
   Section* findSection(std::string_view name) const;
-  void readKeys(Section& section) const;
+  // The section with its keys read as far as a question about `key` needs
+  // (any key, when empty).
+  Section* withKeys(Section& section, std::string_view key) const;
+  void readKeys(Section& section, KeysRead which) const;
 };
 
 // What a read of size `size` delivers through the index, as

@@ -106,9 +106,14 @@ bool IsBreak(char c) {
   return c == '\n' || c == '\r';
 }
 
+std::uint64_t LengthBit(std::size_t length) {
+  return std::uint64_t{1} << std::min<std::size_t>(length, 63);
+}
+
 }  // namespace
 
-ProfileIndex::ProfileIndex(std::string_view text) : text_(text) {
+ProfileIndex::ProfileIndex(std::string_view text, std::span<const ProfileName> expected)
+    : text_(text) {
   // A header is a `[` that starts its line (blanks aside, and on the first
   // line a byte order mark) with a `]` after it on the line. Only those are
   // looked at here: a section's key lines are walked once it is asked for,
@@ -151,18 +156,53 @@ ProfileIndex::ProfileIndex(std::string_view text) : text_(text) {
     section.place.header = header;
   }
   if (open != kNone) sections_[open].linesEnd = text.size();
+
+  for (const ProfileName& name : expected) {
+    const std::size_t n = Find(sectionSlots_, sectionNames_, TrimBlanks(name.section));
+    const std::string_view key = TrimBlanks(name.key);
+    if (n == kNone || key.empty()) continue;
+    Section& section = sections_[n];
+    if (std::none_of(section.expected.begin(), section.expected.end(),
+                     [&](std::string_view e) { return SameName(e, key); })) {
+      section.expected.push_back(key);
+      section.expectedLengths |= LengthBit(key.size());
+    }
+  }
 }
 
 ProfileIndex::Section* ProfileIndex::findSection(std::string_view name) const {
   const std::size_t n = Find(sectionSlots_, sectionNames_, TrimBlanks(name));
-  if (n == kNone) return nullptr;
-  Section& section = sections_[n];
-  if (!section.keysRead) readKeys(section);
+  return n == kNone ? nullptr : &sections_[n];
+}
+
+namespace {
+
+bool IsExpected(std::uint64_t lengths, const std::vector<std::string_view>& expected,
+                std::string_view name) {
+  return (lengths & LengthBit(name.size())) != 0 &&
+         std::any_of(expected.begin(), expected.end(),
+                     [&](std::string_view e) { return SameName(e, name); });
+}
+
+}  // namespace
+
+ProfileIndex::Section* ProfileIndex::withKeys(Section& section, std::string_view key) const {
+  if (section.keysRead == KeysRead::All) return &section;
+  const bool expected =
+      key.empty() || IsExpected(section.expectedLengths, section.expected, TrimBlanks(key));
+  if (section.keysRead == KeysRead::Expected && expected) return &section;
+  // Only the expected keys, unless another is asked for.
+  readKeys(section, section.keysRead == KeysRead::None && !section.expected.empty() && expected
+                        ? KeysRead::Expected
+                        : KeysRead::All);
   return &section;
 }
 
-void ProfileIndex::readKeys(Section& section) const {
-  section.keysRead = true;
+void ProfileIndex::readKeys(Section& section, KeysRead which) const {
+  section.keysRead = which;
+  section.keys.clear();
+  section.keyNames.clear();
+  section.keySlots.clear();
   for (ProfileLineWalker lines(text_, section.place.header.end, section.linesEnd); !lines.done();) {
     const ProfileLine line = lines.next();
     const ParsedLine parsed = ParseProfileLine(
@@ -171,6 +211,10 @@ void ProfileIndex::readKeys(Section& section) const {
     section.place.lastKey = line;
     const std::string_view name = TrimBlanks(parsed.name);
     if (name.empty()) continue;  // no read asks for it
+    if (which == KeysRead::Expected &&
+        !IsExpected(section.expectedLengths, section.expected, name)) {
+      continue;
+    }
     if (AddFirst(section.keySlots, section.keyNames, name)) {
       section.keys.push_back({line, parsed.valueStart});
     }
@@ -178,16 +222,18 @@ void ProfileIndex::readKeys(Section& section) const {
 }
 
 const ProfileIndex::SectionPlace* ProfileIndex::section(std::string_view name) const {
-  const Section* found = findSection(name);
-  return found ? &found->place : nullptr;
+  Section* found = findSection(name);
+  return found ? &withKeys(*found, {})->place : nullptr;
 }
 
-const ProfileIndex::KeyPlace* ProfileIndex::key(std::string_view section,
-                                                std::string_view key) const {
-  const Section* found = findSection(section);
-  if (!found) return nullptr;
+std::optional<ProfileIndex::KeyPlace> ProfileIndex::key(std::string_view section,
+                                                        std::string_view key) const {
+  Section* found = findSection(section);
+  if (!found) return std::nullopt;
+  withKeys(*found, key);
   const std::size_t n = Find(found->keySlots, found->keyNames, TrimBlanks(key));
-  return n == kNone ? nullptr : &found->keys[n];
+  if (n == kNone) return std::nullopt;
+  return found->keys[n];
 }
 
 bool ProfileIndex::endsTerminated() const {
@@ -196,7 +242,7 @@ bool ProfileIndex::endsTerminated() const {
 
 std::optional<std::string> ProfileIndex::find(std::string_view section,
                                               std::string_view key) const {
-  const KeyPlace* place = this->key(section, key);
+  const std::optional<KeyPlace> place = this->key(section, key);
   if (!place) return std::nullopt;
   const std::string_view content =
       text_.substr(place->line.begin, place->line.contentEnd - place->line.begin);
@@ -209,13 +255,16 @@ bool SetProfileValues(std::string& text, std::span<const ProfileEntry> entries) 
   }
   if (entries.empty()) return true;
   const std::string eol(LineEndingOf(text));
-  const ProfileIndex index(text);
+  std::vector<ProfileName> names;
+  names.reserve(entries.size());
+  for (const ProfileEntry& e : entries) names.push_back({e.section, e.key});
+  const ProfileIndex index(text, names);
 
   // What the writes come to, the later write of a key over the earlier:
   // values put into key lines the file has, and new key lines for each
   // section, a section the file has or one appended at the end.
   struct Replacement {
-    const ProfileIndex::KeyPlace* place;
+    ProfileIndex::KeyPlace place;
     std::string_view value;
   };
   struct NewKey {
@@ -232,11 +281,12 @@ bool SetProfileValues(std::string& text, std::span<const ProfileEntry> entries) 
   for (const ProfileEntry& e : entries) {
     const ProfileIndex::SectionPlace* place = index.section(e.section);
     if (place) {
-      if (const ProfileIndex::KeyPlace* key = index.key(e.section, e.key)) {
-        auto r = std::find_if(replacements.begin(), replacements.end(),
-                              [&](const Replacement& x) { return x.place == key; });
+      if (const auto key = index.key(e.section, e.key)) {
+        auto r = std::find_if(replacements.begin(), replacements.end(), [&](const Replacement& x) {
+          return x.place.line.begin == key->line.begin;
+        });
         if (r == replacements.end()) {
-          replacements.push_back({key, e.value});
+          replacements.push_back({*key, e.value});
         } else {
           r->value = e.value;
         }
@@ -266,7 +316,7 @@ bool SetProfileValues(std::string& text, std::span<const ProfileEntry> entries) 
   };
   std::vector<Edit> edits;
   for (const Replacement& r : replacements) {
-    edits.push_back({r.place->line.begin + r.place->valueStart, r.place->line.contentEnd, 0,
+    edits.push_back({r.place.line.begin + r.place.valueStart, r.place.line.contentEnd, 0,
                      std::string(r.value)});
   }
   bool endTerminated = index.endsTerminated();

@@ -1,5 +1,6 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/private_profile.h"
@@ -61,7 +62,11 @@ LoadReport LoadSettings(ValueStore& store, const SettingsLocation& location,
     return report;
   }
   // Its sections found once, not once for each key.
-  const platform::ProfileIndex index(file.bytes);
+  std::vector<platform::ProfileName> names;
+  for (const StoredValue& row : calc::kStoredValues) {
+    if (row.stored()) names.push_back({row.section(), row.key});
+  }
+  const platform::ProfileIndex index(file.bytes, names);
   for (const StoredValue& row : calc::kStoredValues) {
     if (!row.stored()) continue;
     std::string text = ReadIniValue(index, row.section(), row.key, row.defaultText, kReadSize);

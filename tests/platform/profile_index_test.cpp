@@ -155,14 +155,25 @@ TEST_P(IndexedProfile, ReadsWhatTheLineWalkReads) {
   WriteBytes(path, c.text);
   const FileText file = ReadFileText(path);
   ASSERT_EQ(file.status, ReadStatus::Ok);
-  const ProfileIndex index(file.bytes);
+  // Without the keys to come, with all of them, and with every other one,
+  // so that the rest are asked for unexpected.
+  std::vector<ProfileName> all, everyOther;
   for (const auto& [section, key] : c.reads) {
-    EXPECT_EQ(index.find(section, key), FindProfileValue(file.bytes, section, key))
-        << "[" << section << "] " << key;
-    for (int size : {1, 4, 10, 300000}) {
-      EXPECT_EQ(ProfileStringFromIndex(index, section, key, "dflt ", size),
-                ProfileStringFromText(file.bytes, section, key, "dflt ", size))
-          << "[" << section << "] " << key << " size " << size;
+    all.push_back({section, key});
+    if (all.size() % 2 == 1) everyOther.push_back(all.back());
+  }
+  const ProfileIndex plain(file.bytes);
+  const ProfileIndex expectingAll(file.bytes, all);
+  const ProfileIndex expectingSome(file.bytes, everyOther);
+  for (const ProfileIndex* index : {&plain, &expectingAll, &expectingSome}) {
+    for (const auto& [section, key] : c.reads) {
+      EXPECT_EQ(index->find(section, key), FindProfileValue(file.bytes, section, key))
+          << "[" << section << "] " << key;
+      for (int size : {1, 4, 10, 300000}) {
+        EXPECT_EQ(ProfileStringFromIndex(*index, section, key, "dflt ", size),
+                  ProfileStringFromText(file.bytes, section, key, "dflt ", size))
+            << "[" << section << "] " << key << " size " << size;
+      }
     }
   }
 }
