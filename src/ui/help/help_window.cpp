@@ -191,10 +191,10 @@ void HelpWindow::followLink(const QUrl& url) {
 // A web link that no program could open: said below the text, until the
 // next topic or link.
 void HelpWindow::tellNotOpened(const QUrl& url) {
+  // The link last: a long one is what the line cuts, never the words.
   status_->showMessage(
-      QStringLiteral("%1 を開けませんでした。ブラウザーがインストールされていないか、"
-                     "既定のブラウザーが設定されていません。")
-          .arg(url.toDisplayString()));
+      QStringLiteral("リンク先を開けるブラウザーが見つかりません: %1").arg(url.toDisplayString()));
+  status_->setToolTip(url.toDisplayString());
   status_->show();
 }
 

@@ -279,8 +279,7 @@ class HelpViewerWebLinkTest : public HelpViewerTest {
     return status()->isVisible() &&
            status()->currentMessage() ==
                QStringLiteral(
-                   "https://example.com/#4000 を開けませんでした。ブラウザーが"
-                   "インストールされていないか、既定のブラウザーが設定されていません。");
+                   "リンク先を開けるブラウザーが見つかりません: https://example.com/#4000");
   }
 
   std::vector<std::pair<const char*, QByteArray>> saved_;
