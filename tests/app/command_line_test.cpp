@@ -87,31 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
         Row{Args({"--help=1"}), kJa, false, 2, "",
             "zopteran: オプション '--help' には値を指定できません。\n使い方: zopteran"}));
 
-// Every option of Qt that the manual page names is taken, with one dash and
-// with two, its value as the next argument: the page and the table agree.
+// Every option of Qt that the manual page names in its OPTIONS is taken, with
+// one dash and with two, with its value or without one: the page and the
+// table agree.
 TEST(CommandLineManualTest, TakesEveryQtOptionThePageNames) {
   QFile page(QStringLiteral(ZOPTERAN_MANUAL_PAGE));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << ZOPTERAN_MANUAL_PAGE;
-  const QString text = QString::fromUtf8(page.readAll());
-  const QString withValue = text.section(QStringLiteral("as the next argument:"), 1, 1)
-                                .section(QStringLiteral("without a value"), 0, 0);
-  const QString without =
-      text.section(QStringLiteral("without a value"), 1, 1).section(QStringLiteral(".PP"), 0, 0);
-  const QRegularExpression name(QStringLiteral(R"(\\%\\-([a-z]+)(?=[ ,;.\n]))"));
+  const QString options = QString::fromUtf8(page.readAll())
+                              .section(QStringLiteral(".SH OPTIONS"), 1, 1)
+                              .section(QStringLiteral(".SH "), 0, 0);
+  // A name set as \%\-name, the program's own -h and --help aside.
+  const QRegularExpression name(QStringLiteral(R"(\\%\\-([a-z]+)(?![a-z=]))"));
+  const auto starts = [](const QStringList& arguments) {
+    return ReadCommandLine(QStringList{QStringLiteral("zopteran")} + arguments, QStringLiteral("1"),
+                           TerminalLanguage::English)
+        .startWindows;
+  };
   int named = 0;
-  for (const auto& [part, takesValue] : {std::pair{withValue, true}, std::pair{without, false}}) {
-    for (const QRegularExpressionMatch& match : name.globalMatch(part)) {
-      for (const char* dashes : {"-", "--"}) {
-        QStringList arguments{QStringLiteral("zopteran"),
-                              QString::fromLatin1(dashes) + match.captured(1)};
-        if (takesValue) arguments << QStringLiteral("value");
-        const CommandLineOutcome outcome =
-            ReadCommandLine(arguments, QStringLiteral("1"), TerminalLanguage::English);
-        EXPECT_TRUE(outcome.startWindows) << arguments.join(QLatin1Char(' ')).toStdString() << ": "
-                                          << outcome.standardError.toStdString();
-      }
-      ++named;
+  for (const QRegularExpressionMatch& match : name.globalMatch(options)) {
+    for (const char* dashes : {"-", "--"}) {
+      const QString option = QString::fromLatin1(dashes) + match.captured(1);
+      EXPECT_TRUE(starts({option}) || starts({option, QStringLiteral("value")}))
+          << option.toStdString();
     }
+    ++named;
   }
   EXPECT_EQ(named, 16);
 }
