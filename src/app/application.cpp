@@ -12,11 +12,13 @@
 #include "ui/help/help_viewer.h"
 #include "ui/look/twips.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/frame_margins.h"
 #include "ui/windows/help_topics.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/modal_windows.h"
 #include "ui/windows/settei_window.h"
 #include "ui/windows/stored_text.h"
+#include "ui/windows/whole_on_screen.h"
 #include "ui/windows/window_edges.h"
 #include "ui/windows/window_placement.h"
 
@@ -57,6 +59,8 @@ Application::Application(const std::string& programFolder, const std::string& us
   connect(main_.get(), &ui::MainWindow::helpRequested, this, &Application::openHelp);
   connect(main_.get(), &ui::MainWindow::aboutRequested, this, &Application::showAbout);
   qApp->installEventFilter(this);
+  // Every window, message boxes too, comes up whole on the screen.
+  new ui::WholeOnScreen(this);
 }
 
 Application::~Application() {
@@ -207,23 +211,25 @@ void Application::showSettingsValues() {
   ui::MoveToStoredEdges(*settei_, store_, ValueId::SetteiLeft, ValueId::SetteiTop);
 }
 
-// After a load: a stored position can lie where no screen is now. Such a
-// window is brought back onto a screen, and the next save stores where it
-// then stands; a window the user can reach keeps its stored position. A
-// settings window not made yet stands where it will be made: at the stored
-// edges on whole pixels, as a made window reports them, brought into reach
-// the same way.
+// After a load: a stored position can cut a window, or lie where no screen
+// is now, and the design's place does at twice the scale on a small screen.
+// Such a window's whole frame is brought onto a screen, by the least move,
+// and the next save stores where it then stands; a window that fits keeps
+// its stored position. A settings window not made yet stands where it will
+// be made: at the stored edges on whole pixels, as a made window reports
+// them, in a frame like the main window's, brought onto the screen the same
+// way.
 void Application::keepInReach() {
   const QList<QRect> screens = ui::AvailableScreenAreas();
-  ui::KeepReachable(*main_, screens);
+  ui::KeepWhole(*main_, screens);
   if (settei_) {
-    ui::KeepReachable(*settei_, screens);
+    ui::KeepWhole(*settei_, screens);
     return;
   }
   const QPoint stored(ui::EdgePixels(store_.twips(ValueId::SetteiLeft)),
                       ui::EdgePixels(store_.twips(ValueId::SetteiTop)));
-  const QPoint placed =
-      ui::ReachablePositionBeforeMade(screens, stored, ui::SetteiWindow::designSize());
+  const QPoint placed = ui::WholePositionBeforeMade(screens, stored, ui::SetteiWindow::designSize(),
+                                                    ui::FrameMarginsOf(*main_));
   store_.setTwips(ValueId::SetteiLeft, ui::PixelsToTwips(placed.x()));
   store_.setTwips(ValueId::SetteiTop, ui::PixelsToTwips(placed.y()));
 }

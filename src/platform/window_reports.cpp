@@ -3,9 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace zopteran::platform {
 
@@ -84,6 +86,75 @@ X11WindowReports ReadX11WindowReports(xcb_connection_t* connection) {
 
 bool WindowPlacesKnown(bool xwayland, const X11WindowReports& reports) {
   return !(xwayland && reports.windowManager && !reports.frameExtents);
+}
+
+namespace {
+
+std::optional<FrameExtents> FrameExtentsProperty(xcb_connection_t* connection, xcb_window_t window,
+                                                 xcb_atom_t property) {
+  const auto reply = Property(connection, window, property, XCB_ATOM_CARDINAL);
+  if (!reply || xcb_get_property_value_length(reply.get()) < 16) return std::nullopt;
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
+                      static_cast<int>(values[2]), static_cast<int>(values[3])};
+}
+
+}  // namespace
+
+std::optional<FrameExtents> ReadX11FrameExtents(xcb_connection_t* connection,
+                                                std::uint32_t window) {
+  if (!connection || xcb_connection_has_error(connection) != 0 || window == 0) {
+    return std::nullopt;
+  }
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  if (extents == XCB_ATOM_NONE) return std::nullopt;
+  if (auto told = FrameExtentsProperty(connection, window, extents)) return told;
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (screens.rem == 0) return std::nullopt;
+  const xcb_window_t root = screens.data->root;
+  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  if (!WindowManagerRuns(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK")) ||
+      !Supports(connection, root, request)) {
+    return std::nullopt;
+  }
+  // Asked of a stand-in that looks as the window does to the window manager:
+  // asked of the window itself, a window manager may answer with a
+  // ConfigureNotify that the toolkit takes for a new place of the window.
+  const xcb_window_t probe = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  for (const std::string_view name : {"_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"}) {
+    const xcb_atom_t hint = Atom(connection, name);
+    if (hint == XCB_ATOM_NONE) continue;
+    xcb_generic_error_t* error = nullptr;
+    const auto value = Own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, hint, XCB_ATOM_ANY, 0, 64), &error));
+    std::free(error);
+    if (!value || value->type == XCB_ATOM_NONE) continue;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, probe, hint, value->type, value->format,
+                        static_cast<std::uint32_t>(xcb_get_property_value_length(value.get()) /
+                                                   (value->format / 8)),
+                        xcb_get_property_value(value.get()));
+  }
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = request;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
+  // The window manager answers in its own time, by setting the property.
+  std::optional<FrameExtents> told;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  while (!told && std::chrono::steady_clock::now() < end) {
+    told = FrameExtentsProperty(connection, probe, extents);
+    if (!told) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  xcb_destroy_window(connection, probe);
+  xcb_flush(connection);
+  return told;
 }
 
 }  // namespace zopteran::platform

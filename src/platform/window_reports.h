@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 struct xcb_connection_t;
 
 namespace zopteran::platform {
@@ -23,5 +26,20 @@ X11WindowReports ReadX11WindowReports(xcb_connection_t* connection);
 // `xwayland`: the server is Xwayland, whose compositor draws the frames and
 // decides where windows go.
 bool WindowPlacesKnown(bool xwayland, const X11WindowReports& reports);
+
+// The frame a window manager puts round a window, in the server's pixels.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// The frame round `window` as the window manager tells it (_NET_FRAME_EXTENTS).
+// A window not shown yet has none: then the window manager is asked
+// (_NET_REQUEST_FRAME_EXTENTS) about a stand-in with the window's type and
+// decoration hints, and its answer waited for, a quarter of a second at
+// most. Nothing where no window manager tells.
+std::optional<FrameExtents> ReadX11FrameExtents(xcb_connection_t* connection, std::uint32_t window);
 
 }  // namespace zopteran::platform

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app_test_support.h"
+#include "row_name.h"
 #include "ui/windows/err_form.h"
 
 namespace zopteran::app::testing {
@@ -122,39 +123,66 @@ TEST_F(AppTest, SettingsWindowStoredOutOfReachIsSavedOnTheScreenWithoutBeingOpen
   EXPECT_TRUE(TitleBarReachable(saved)) << saved.x() << ", " << saved.y();
 }
 
-// Partly off the screen, with enough of the title bar left to drag it back
-// by: kept, and saved as it was stored.
-TEST_F(AppTest, WindowsWhoseTitleBarCanBeReachedKeepTheirStoredPositions) {
-  // The main window 100 pixels from the right and 50 from the bottom end.
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint mainAt(screen.right() + 1 - 100, screen.bottom() + 1 - 50);
-  const QByteArray left = QByteArray::number(mainAt.x() * 15);
-  const QByteArray top = QByteArray::number(mainAt.y() * 15);
-  writeIni("[RYOUKIN]\nTop=" + top + "\nLeft=" + left + "\n[SETTEI]\nTop=-60\nLeft=600\n");
+// A stored place that would cut a window: its whole frame is moved onto the
+// screen by the least move, and saved where it then stands; a place that
+// fits is kept exactly, to the last pixel of the screen.
+struct StoredPlaceCase {
+  const char* name;
+  QPoint fromBottomRight;  // the main window's stored place, from the area's corner past it
+  QPoint movedBy;          // how far the start moves it
+};
+
+class StoredPlaceTest : public AppTest, public ::testing::WithParamInterface<StoredPlaceCase> {};
+
+TEST_P(StoredPlaceTest, AFrameThatWouldBeCutMovesWholeOntoTheScreenByTheLeastMove) {
+  // The main window's frame once shown, known before the stored place is read.
   startApp();
-  EXPECT_EQ(main().pos(), mainAt);
+  const QSize frame = main().frameGeometry().size();
   main().close();
-  EXPECT_EQ(iniValue("RYOUKIN", "Top"), top);
-  EXPECT_EQ(iniValue("RYOUKIN", "Left"), left);
-  EXPECT_EQ(iniValue("SETTEI", "Top"), "-60");
-  EXPECT_EQ(iniValue("SETTEI", "Left"), "600");
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint corner = screen.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height());
+  const QPoint stored = corner + GetParam().fromBottomRight;
+  writeIni("[RYOUKIN]\nTop=" + QByteArray::number(stored.y() * 15) +
+           "\nLeft=" + QByteArray::number(stored.x() * 15) + "\n");
+  // The offscreen platform tells no frame before a window shows, where an
+  // X11 window manager is asked; a window that shows tells it instead.
+  QWidget shown;
+  shown.setGeometry(screen.left(), screen.top(), 50, 50);
+  shown.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+  startApp();
+  EXPECT_EQ(main().pos(), stored + GetParam().movedBy);
+  EXPECT_TRUE(screen.contains(main().frameGeometry()))
+      << main().frameGeometry().x() << ", " << main().frameGeometry().y();
+  main().close();
+  EXPECT_EQ(iniValue("RYOUKIN", "Left").toInt(), main().pos().x() * 15);
+  EXPECT_EQ(iniValue("RYOUKIN", "Top").toInt(), main().pos().y() * 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoredPlaceTest,
+    ::testing::Values(StoredPlaceCase{"AtTheCornerKeptExactly", {0, 0}, {0, 0}},
+                      StoredPlaceCase{"WellInsideKeptExactly", {-60, -40}, {0, 0}},
+                      StoredPlaceCase{"OnePixelPastTheBottom", {-60, 1}, {0, -1}},
+                      StoredPlaceCase{"FiftyPixelsPastTheRight", {50, -40}, {-50, 0}},
+                      StoredPlaceCase{"PastBothEnds", {100, 50}, {-100, -50}}),
+    zopteran::testing::RowName());
 
 // The settings window is made at the first 設定. A run that never opens it
 // saves its edges as the window would report them, on whole pixels, and its
 // tariffs as they were read; the first 設定 then opens it where the file says.
 TEST_F(AppTest, SettingsNeverOpenedAreSavedAsTheWindowWouldStand) {
-  writeIni("[SETTEI]\nTop=1000\nLeft=-7.5\nKousokuTensouSokudo=3400\n");
+  writeIni("[SETTEI]\nTop=1000\nLeft=22.5\nKousokuTensouSokudo=3400\n");
   startApp();
   EXPECT_EQ(app_->setteiWindow(), nullptr);
   inSettingsWindow([this](ui::SetteiWindow& settei) {
     EXPECT_EQ(iniValue("SETTEI", "Top"), "1005");  // 67 pixels
-    EXPECT_EQ(iniValue("SETTEI", "Left"), "-15");
-    EXPECT_EQ(settei.pos(), QPoint(-1, 67));
+    EXPECT_EQ(iniValue("SETTEI", "Left"), "30");   // 2 pixels
+    EXPECT_EQ(settei.pos(), QPoint(2, 67));
   });
   main().close();
   EXPECT_EQ(iniValue("SETTEI", "Top"), "1005");
-  EXPECT_EQ(iniValue("SETTEI", "Left"), "-15");
+  EXPECT_EQ(iniValue("SETTEI", "Left"), "30");
   EXPECT_EQ(iniValue("SETTEI", "KousokuTensouSokudo"), "3400");
 }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/windows/frame_margins.h"
 #include "ui/windows/open_beside.h"
 
 namespace zopteran::ui {
@@ -18,17 +19,15 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
   const QRect available = screen ? screen->availableGeometry() : owner.frameGeometry();
   // The size it shows at, with its latest texts.
   if (QLayout* layout = window.layout()) layout->activate();
-  // Before its first showing a window knows no frame of its own: the owner's
-  // frame margins stand in for it.
-  const QSize margins = window.isVisible() ? window.frameGeometry().size() - window.size()
-                                           : owner.frameGeometry().size() - owner.size();
-  QRect frame = FrameBeside(kRule, owner.frameGeometry(), window.size() + margins, available);
-  window.resize(frame.size() - margins);
-  const QSize kept = window.size() + margins;
+  // Its frame as the window manager will draw it, known before it shows.
+  const QMargins margins = FrameMarginsOf(window);
+  const QRect ownerFrame = owner.frameGeometry();
+  QRect frame = FrameBeside(kRule, ownerFrame, window.size().grownBy(margins), available);
+  window.resize(frame.marginsRemoved(margins).size());
+  const QSize kept = window.size().grownBy(margins);
   // Kept larger than asked by its minimum size: placed again at that size.
-  if (kept != frame.size()) frame = FrameBeside(kRule, owner.frameGeometry(), kept, available);
-  // move() places the frame's top-left corner of a top-level window.
-  window.move(frame.topLeft());
+  if (kept != frame.size()) frame = FrameBeside(kRule, ownerFrame, kept, available);
+  PlaceFrame(window, QRect(frame.topLeft(), kept), margins);
 }
 
 }  // namespace zopteran::ui

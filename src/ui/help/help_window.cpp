@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@
 
 #include "ui/help/help_text.h"
 #include "ui/help/readable_link.h"
+#include "ui/windows/frame_margins.h"
+#include "ui/windows/keep_clear.h"
 #include "ui/windows/open_beside.h"
 
 namespace zopteran::ui {
@@ -31,9 +34,9 @@ namespace {
 const QString kTitle = QStringLiteral("ゾプテラン ヘルプ");
 const QString kContentsAnchor = QStringLiteral("contents");
 constexpr QSize kInitialSize(600, 520);
-// Room for a window manager's frame round the window until the frame it
-// really has is known: a title bar above, a border elsewhere.
-constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+// As small as it is made to open beside its owner rather than over it: a
+// topic's heading and a few lines of it, with the tool bar.
+constexpr QSize kSmallestSize(280, 200);
 
 QString MissingFilePage(const QString& helpFile) {
   return QStringLiteral(
@@ -99,6 +102,12 @@ void HelpWindow::showTopic(QWidget* owner, const QString& helpFile, int topic) {
 }
 
 bool HelpWindow::event(QEvent* event) {
+  // Where the user leaves it, read while it shows: once hidden, the frame
+  // a window manager no longer reports is gone from Qt's reckoning too.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
+      windowHandle()->isVisible()) {
+    leftAt_ = frameGeometry();
+  }
   if (event->type() == QEvent::WindowBlocked) {
     // Not right away: Qt is still walking its windows.
     QTimer::singleShot(0, this, [this]() { followModal(); });
@@ -315,30 +324,36 @@ void HelpWindow::findInTopic(bool next) {
 }
 
 // Inside the available area of the owner's screen, beside the owner where
-// there is room: a window manager may put a new window anywhere, and one
-// opened over a window low on the screen would run off it. Shown again, it
-// keeps the place and size the user gave it, pulled back inside the area.
+// there is room, else where it covers the least of it and never over the
+// buttons that close it: a window manager may put a new window anywhere,
+// and one opened over a window low on the screen would run off it. The
+// frame is known before the window shows (FrameMarginsOf), so the title bar
+// lies on the screen from the first opening on. Shown again, it keeps the
+// place and size the user gave it, pulled back inside the area.
 void HelpWindow::placeOnOwnersScreen() {
-  QWidget* owner = owner_ ? owner_->window() : nullptr;
+  // Beside the window it serves: the one F1 was pressed in (the settings
+  // window, the day view), else the owner.
+  QWidget* owner = QApplication::activeWindow();
+  if (!owner || owner == this) owner = owner_ ? owner_->window() : nullptr;
   if (owner == this) owner = nullptr;
   QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  QMargins margins = kFrameAllowance;
+  const QMargins margins = FrameMarginsOf(*this);
   QRect frame;
-  if (placed_) {
-    const QRect inner = geometry();
-    frame = frameGeometry();
-    margins = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    frame = KeepInside(frame, area);
+  // Opened again for the same window: where the user left it.
+  if (placed_ && placedFor_ == owner) {
+    frame = KeepInside(leftAt_.isValid() ? leftAt_ : frameGeometry(), area);
   } else {
     const QRect beside = owner ? owner->frameGeometry() : area;
-    frame = FrameBeside(BesideRule::kSideOrCentred, beside, kInitialSize.grownBy(margins), area);
+    const BesideRoom room{owner ? KeepClearOf(*owner) : QRect(), kSmallestSize.grownBy(margins)};
+    frame = FrameBeside(BesideRule::kSideOrLeastCovering, beside, kInitialSize.grownBy(margins),
+                        area, room);
   }
-  resize(frame.marginsRemoved(margins).size());
-  move(frame.topLeft());
+  PlaceFrame(*this, frame, margins);
   placed_ = true;
+  placedFor_ = owner;
+  leftAt_ = frame;
 }
 
 QWindow* HelpWindow::ownerWindow() const {

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -81,6 +82,8 @@ class HelpWindow : public QWidget {
   std::size_t here_ = 0;
   bool loaded_ = false;
   bool placed_ = false;
+  QPointer<QWidget> placedFor_;  // the window it was last placed beside
+  QRect leftAt_;                 // its frame where it was put, or the user left it
 };
 
 }  // namespace zopteran::ui

@@ -3,24 +3,15 @@
 #include <QPoint>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
 namespace zopteran::ui {
 namespace {
 
 // The gap between the help window and its owner.
 constexpr int kSideGap = 8;
-
-QRect SideOrCentred(const QRect& owner, const QSize& frame, const QRect& area) {
-  QRect place(QPoint(), frame.boundedTo(area.size()));
-  if (owner.right() + kSideGap + place.width() <= area.right()) {
-    place.moveTopLeft({owner.right() + 1 + kSideGap, owner.top()});
-  } else if (owner.left() - kSideGap - place.width() >= area.left()) {
-    place.moveTopLeft({owner.left() - kSideGap - place.width(), owner.top()});
-  } else {
-    place.moveCenter(owner.center());
-  }
-  return KeepInside(place, area);
-}
 
 // How much of [start, start + length) lies inside [ownerStart, ownerStart + ownerLength).
 int Overlap(int start, int length, int ownerStart, int ownerLength) {
@@ -65,6 +56,110 @@ QRect AnySideOrLeastCovering(const QRect& owner, const QSize& frame, const QRect
   return {QPoint(x, y), size};
 }
 
+std::int64_t Covered(const QRect& a, const QRect& b) {
+  const QRect shared = a & b;
+  return shared.isEmpty() ? 0 : std::int64_t{shared.width()} * shared.height();
+}
+
+std::int64_t Gap(const QRect& a, const QRect& b) {
+  const std::int64_t dx = std::max<std::int64_t>(
+      {0, std::int64_t{b.left()} - a.right(), std::int64_t{a.left()} - b.right()});
+  const std::int64_t dy = std::max<std::int64_t>(
+      {0, std::int64_t{b.top()} - a.bottom(), std::int64_t{a.top()} - b.bottom()});
+  return dx * dx + dy * dy;
+}
+
+// Of the places of a frame of `size` inside `room`, the one that covers the
+// least of `keepClear`, then of the owner, then lies nearest the owner and
+// most level with it. The least covering places lie at the ends of the room
+// or where an edge meets an edge of the owner or of `keepClear`.
+QRect LeastCoveringIn(const QRect& room, const QSize& size, const QRect& owner,
+                      const QRect& keepClear) {
+  const int lowX = room.left();
+  const int highX = std::max(lowX, room.right() + 1 - size.width());
+  const int lowY = room.top();
+  const int highY = std::max(lowY, room.bottom() + 1 - size.height());
+  const auto xs = {lowX,
+                   highX,
+                   owner.left(),
+                   owner.right() + 1 + kSideGap,
+                   owner.left() - kSideGap - size.width(),
+                   keepClear.right() + 1,
+                   keepClear.left() - size.width()};
+  const auto ys = {lowY,
+                   highY,
+                   owner.top(),
+                   owner.bottom() + 1 + kSideGap,
+                   owner.top() - kSideGap - size.height(),
+                   keepClear.bottom() + 1,
+                   keepClear.top() - size.height()};
+  QRect best;
+  std::tuple<std::int64_t, std::int64_t, std::int64_t, int, int> bestScore;
+  for (const int x : xs) {
+    for (const int y : ys) {
+      const QRect place(QPoint(std::clamp(x, lowX, highX), std::clamp(y, lowY, highY)), size);
+      const auto score = std::make_tuple(keepClear.isEmpty() ? 0 : Covered(place, keepClear),
+                                         Covered(place, owner), Gap(place, owner),
+                                         std::abs(place.top() - owner.top()),
+                                         std::abs(place.left() - owner.left()));
+      if (best.isNull() || score < bestScore) {
+        best = place;
+        bestScore = score;
+      }
+    }
+  }
+  return best;
+}
+
+// Of the rooms, the one that takes the frame at the largest size, at least
+// `smallest`; null when none does. A tie goes to the room named first.
+QRect LargestRoom(const std::vector<QRect>& rooms, const QSize& size, const QSize& smallest,
+                  const QRect& area) {
+  QRect best;
+  std::int64_t bestArea = 0;
+  for (const QRect& given : rooms) {
+    const QRect room = given & area;
+    if (room.width() < smallest.width() || room.height() < smallest.height()) continue;
+    const QSize fitted = size.boundedTo(room.size());
+    const std::int64_t taken = std::int64_t{fitted.width()} * fitted.height();
+    if (taken > bestArea) {
+      best = room;
+      bestArea = taken;
+    }
+  }
+  return best;
+}
+
+// The rooms of `area` beside `rect`, a gap from it: right, left, below, above.
+std::vector<QRect> RoomsBeside(const QRect& rect, const QRect& area, int gap) {
+  return {QRect(QPoint(rect.right() + 1 + gap, area.top()), area.bottomRight()),
+          QRect(area.topLeft(), QPoint(rect.left() - 1 - gap, area.bottom())),
+          QRect(QPoint(area.left(), rect.bottom() + 1 + gap), area.bottomRight()),
+          QRect(area.topLeft(), QPoint(area.right(), rect.top() - 1 - gap))};
+}
+
+QRect SideOrLeastCovering(const QRect& owner, const QSize& frame, const QRect& area,
+                          const BesideRoom& room) {
+  const QSize size = frame.boundedTo(area.size()).expandedTo(QSize(1, 1));
+  const int levelY = std::clamp(owner.top(), area.top(), area.bottom() + 1 - size.height());
+  for (const QRect& side : {QRect(QPoint(owner.right() + 1 + kSideGap, levelY), size),
+                            QRect(QPoint(owner.left() - kSideGap - size.width(), levelY), size)}) {
+    if (area.contains(side)) return side;
+  }
+  const QRect& keepClear = room.keepClear;
+  if (!room.smallest.isEmpty()) {
+    const QRect beside = LargestRoom(RoomsBeside(owner, area, kSideGap), size, room.smallest, area);
+    if (!beside.isNull()) {
+      return LeastCoveringIn(beside, size.boundedTo(beside.size()), owner, keepClear);
+    }
+  }
+  const QRect over = LeastCoveringIn(area, size, owner, keepClear);
+  if (keepClear.isEmpty() || !over.intersects(keepClear) || room.smallest.isEmpty()) return over;
+  const QRect clear = LargestRoom(RoomsBeside(keepClear, area, 0), size, room.smallest, area);
+  if (clear.isNull()) return over;
+  return LeastCoveringIn(clear, size.boundedTo(clear.size()), owner, keepClear);
+}
+
 }  // namespace
 
 QRect KeepInside(QRect frame, const QRect& area) {
@@ -74,10 +169,11 @@ QRect KeepInside(QRect frame, const QRect& area) {
   return frame;
 }
 
-QRect FrameBeside(BesideRule rule, const QRect& owner, const QSize& frame, const QRect& area) {
+QRect FrameBeside(BesideRule rule, const QRect& owner, const QSize& frame, const QRect& area,
+                  const BesideRoom& room) {
   switch (rule) {
-    case BesideRule::kSideOrCentred:
-      return SideOrCentred(owner, frame, area);
+    case BesideRule::kSideOrLeastCovering:
+      return SideOrLeastCovering(owner, frame, area, room);
     case BesideRule::kAnySideOrLeastCovering:
       return AnySideOrLeastCovering(owner, frame, area);
   }

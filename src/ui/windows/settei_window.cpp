@@ -15,6 +15,7 @@
 #include "ui/look/no_icon.h"
 #include "ui/look/twips.h"
 #include "ui/windows/help_topics.h"
+#include "ui/windows/keep_clear.h"
 #include "ui/windows/stored_text.h"
 #include "ui/windows/window_edges.h"
 
@@ -389,6 +390,9 @@ void SetteiWindow::build() {
   modoru_ = buttons[1];
   kakikomi_ = buttons[2];
   kakikomi_->setDefault(true);
+  // The help opened from here leaves the way out in sight.
+  MarkKeepClear(*modoru_);
+  MarkKeepClear(*kakikomi_);
 
   NameForScreenReaders(frames, fields_);
   fields_[0]->setFocus();

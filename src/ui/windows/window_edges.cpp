@@ -20,13 +20,15 @@ void MoveToStoredEdges(QWidget& window, const settings::ValueStore& store, calc:
 
 void MoveFrameTo(QWidget& window, QPoint frame) {
   window.move(frame);
-  // Made but never shown: move() told Qt the client area's place, and the
-  // window manager would put the frame above it. The frame's place goes to
-  // the native window as well, so that it asks the window manager for that.
-  // Its size too, which Qt hands to a hidden native window only when showing
-  // it, and then with the client area's place again.
+  // Made but not on the screen yet (also while it is about to show): move()
+  // told Qt the client area's place, and the window manager would put the
+  // frame above it. The frame's place goes to the native window as well, so
+  // that it asks the window manager for that. Its size too, which Qt hands to
+  // a hidden native window only when showing it, and then with the client
+  // area's place again. (An X11 matter: elsewhere Qt places the frame.)
   QWindow* native = window.windowHandle();
-  if (native && window.isWindow() && !window.isVisible()) {
+  if (native && window.isWindow() && !native->isVisible() &&
+      QGuiApplication::platformName() == QLatin1String("xcb")) {
     native->resize(window.size());
     native->setFramePosition(frame);
   }

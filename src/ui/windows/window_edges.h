@@ -35,8 +35,9 @@ bool WindowPlacesKnown();
 
 // Puts the top-left corner of a top-level window's outer frame at `frame`
 // (screen pixels), also for a window whose native window Qt has made but not
-// shown yet (a window that owns a dialog shown before it): there Qt would
-// place the client area at the point, as its frame is not known yet.
+// shown yet (a window that owns a dialog shown before it, a window about to
+// show): there Qt would place the client area at the point, as its frame is
+// not known yet.
 void MoveFrameTo(QWidget& window, QPoint frame);
 
 // A window edge in screen twips as a pixel position. Edges that no window

@@ -1,12 +1,14 @@
 #include "ui/windows/window_placement.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QRegion>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/windows/frame_margins.h"
 #include "ui/windows/window_edges.h"
 
 namespace zopteran::ui {
@@ -22,6 +24,11 @@ std::int64_t SquaredGap(const QRect& a, const QRect& b) {
   return dx * dx + dy * dy;
 }
 
+std::int64_t SharedArea(const QRect& a, const QRect& b) {
+  const QRect shared = a & b;
+  return shared.isEmpty() ? 0 : std::int64_t{shared.width()} * shared.height();
+}
+
 // `start` moved as little as keeps [start, start + length) inside
 // [low, low + room); the low end when it cannot.
 int Inside(int start, int length, int low, int room) {
@@ -29,24 +36,33 @@ int Inside(int start, int length, int low, int room) {
   return std::clamp(start, low, low + room - length);
 }
 
+// Far-off edges (a position typed into the file) stay far off without
+// overflowing what QRect can hold.
+QRect Bounded(const QRect& frame) {
+  constexpr int kFar = 1 << 28;
+  return {std::clamp(frame.left(), -kFar, kFar), std::clamp(frame.top(), -kFar, kFar),
+          std::max(frame.width(), 1), std::max(frame.height(), 1)};
+}
+
 }  // namespace
 
-QPoint ReachablePosition(const QList<QRect>& screens, const QRect& frame, int titleHeight) {
-  const int barHeight = std::max(titleHeight, 1);
-  const QRect bar(frame.topLeft(), QSize(frame.width(), barHeight));
-  const int gripWidth = std::min(kGripWidth, std::max(frame.width(), 1));
-  const int gripHeight = (barHeight + 1) / 2;
+QPoint WholePosition(const QList<QRect>& screens, const QRect& given) {
+  if (screens.isEmpty()) return given.topLeft();
+  const QRect frame = Bounded(given);
+  QRegion uncovered(frame);
+  for (const QRect& screen : screens) uncovered -= QRegion(screen);
+  if (uncovered.isEmpty()) return given.topLeft();
+  const QRect* target = &screens.front();
   for (const QRect& screen : screens) {
-    const QRect shown = bar & screen;
-    if (shown.width() >= gripWidth && shown.height() >= gripHeight) return frame.topLeft();
+    const std::int64_t shared = SharedArea(frame, screen);
+    const std::int64_t best = SharedArea(frame, *target);
+    if (shared > best ||
+        (shared == best && best == 0 && SquaredGap(frame, screen) < SquaredGap(frame, *target))) {
+      target = &screen;
+    }
   }
-  if (screens.isEmpty()) return frame.topLeft();
-  const QRect* nearest = &screens.front();
-  for (const QRect& screen : screens) {
-    if (SquaredGap(bar, screen) < SquaredGap(bar, *nearest)) nearest = &screen;
-  }
-  return {Inside(frame.left(), frame.width(), nearest->left(), nearest->width()),
-          Inside(frame.top(), frame.height(), nearest->top(), nearest->height())};
+  return {Inside(frame.left(), frame.width(), target->left(), target->width()),
+          Inside(frame.top(), frame.height(), target->top(), target->height())};
 }
 
 QList<QRect> AvailableScreenAreas() {
@@ -58,26 +74,26 @@ QList<QRect> AvailableScreenAreas() {
   return areas;
 }
 
-bool KeepReachable(QWidget& window, const QList<QRect>& screens) {
+bool KeepWhole(QWidget& window, const QList<QRect>& screens) {
   if (!WindowsPlaceable()) return false;
-  // Before its first showing a window knows neither its frame nor, with a
-  // layout still to be run, always its final size: its size hint stands in,
-  // and the style's title bar for the frame the window manager will add.
-  const QRect frame = window.frameGeometry();
-  const QSize size = window.isVisible() ? frame.size() : frame.size().expandedTo(window.sizeHint());
-  const int titleHeight = std::max(window.geometry().top() - frame.top(),
-                                   window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  const QPoint stored = window.pos();
-  const QPoint placed = ReachablePosition(screens, QRect(stored, size), titleHeight);
-  if (placed == stored) return false;
+  // Before its first showing a window may not have its final size yet: its
+  // layout is run now, and a window nothing has sized shows at its size hint.
+  if (QLayout* layout = window.layout(); layout && !window.isVisible()) layout->activate();
+  const QSize size = window.isVisible() || window.testAttribute(Qt::WA_Resized) ? window.size()
+                                                                                : window.sizeHint();
+  const QMargins margins = FrameMarginsOf(window);
+  // A top-level window's place is its frame's top-left corner.
+  const QRect frame(window.pos(), size.grownBy(margins));
+  const QPoint placed = WholePosition(screens, frame);
+  if (placed == frame.topLeft()) return false;
   MoveFrameTo(window, placed);
   return true;
 }
 
-QPoint ReachablePositionBeforeMade(const QList<QRect>& screens, QPoint stored, QSize size) {
+QPoint WholePositionBeforeMade(const QList<QRect>& screens, QPoint stored, QSize size,
+                               const QMargins& margins) {
   if (!WindowsPlaceable()) return stored;
-  return ReachablePosition(screens, QRect(stored, size),
-                           QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  return WholePosition(screens, QRect(stored, size.grownBy(margins)));
 }
 
 }  // namespace zopteran::ui

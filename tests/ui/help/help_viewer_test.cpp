@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -21,9 +22,11 @@
 #include <functional>
 #include <vector>
 
+#include "qt_print.h"
 #include "row_name.h"
 #include "ui/help/help_browser_viewer.h"
 #include "ui/help/readable_link.h"
+#include "ui/windows/keep_clear.h"
 #include "ui_fixture.h"
 
 namespace zopteran::ui {
@@ -586,6 +589,89 @@ TEST_F(HelpViewerTest, ShownAgainAfterTheUserMovedItOffTheScreenItComesBackInsid
   window->move(area.right() - 20, area.bottom() - 20);
   open(1000);
   EXPECT_TRUE(area.contains(window->frameGeometry()));
+}
+
+// Where it opens from a window with buttons that close it, marked to be
+// left in sight (記憶 and 中止 in the settings window): a table of owners,
+// each given as its place and size in parts of the screen's available area.
+using zopteran::testing::PrintTo;
+
+struct BesideButtonsCase {
+  const char* name;
+  QRectF owner;     // in fractions of the area
+  bool roomBeside;  // the help has room to the right or left at its own size or smaller
+};
+
+class HelpBesideButtonsTest : public UiTest,
+                              public ::testing::WithParamInterface<BesideButtonsCase> {};
+
+TEST_P(HelpBesideButtonsTest, OpensInsideTheScreenAndNeverOverTheButtons) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRectF& part = GetParam().owner;
+  QWidget owner;
+  owner.setGeometry(QRect(area.left() + qRound(part.left() * area.width()),
+                          area.top() + qRound(part.top() * area.height()),
+                          qRound(part.width() * area.width()),
+                          qRound(part.height() * area.height())));
+  // Two buttons in the owner's lower right corner.
+  QPushButton discard(QStringLiteral("中止"), &owner);
+  QPushButton keep(QStringLiteral("記憶"), &owner);
+  discard.setGeometry(owner.width() - 170, owner.height() - 40, 80, 32);
+  keep.setGeometry(owner.width() - 85, owner.height() - 40, 80, 32);
+  MarkKeepClear(discard);
+  MarkKeepClear(keep);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  const QRect buttons = KeepClearOf(owner);
+  ASSERT_EQ(buttons.size(), QSize(165, 32));
+
+  HelpBrowserViewer viewer;
+  viewer.showTopic(&owner, QStringLiteral("MISSING.HLP"), 4000);
+  QWidget* help = viewer.window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  const QRect frame = help->frameGeometry();
+  const std::string where = ::testing::PrintToString(frame);
+  EXPECT_TRUE(area.contains(frame)) << where;
+  EXPECT_FALSE(frame.intersects(buttons)) << where;
+  if (GetParam().roomBeside) {
+    const QRect ownerFrame = owner.frameGeometry();
+    EXPECT_TRUE(frame.left() > ownerFrame.right() || frame.right() < ownerFrame.left()) << where;
+  }
+  viewer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, HelpBesideButtonsTest,
+    ::testing::Values(BesideButtonsCase{"SmallAtTheLeft", {0.0, 0.1, 0.2, 0.3}, true},
+                      BesideButtonsCase{"SmallAtTheRight", {0.8, 0.5, 0.2, 0.3}, true},
+                      BesideButtonsCase{"WideAtTheTop", {0.05, 0.0, 0.9, 0.6}, false},
+                      BesideButtonsCase{"WideAtTheBottom", {0.05, 0.4, 0.9, 0.6}, false},
+                      BesideButtonsCase{"NearlyTheWholeScreen", {0.0, 0.0, 0.95, 0.95}, false},
+                      BesideButtonsCase{"TheWholeScreen", {0.0, 0.0, 1.0, 1.0}, false}),
+    zopteran::testing::RowName());
+
+// Opened from another window than the one it was last placed beside, it
+// opens beside that one, not where it stood.
+TEST_F(HelpViewerTest, OpensBesideTheWindowItServesEachTime) {
+  const QRect area = owner_.screen()->availableGeometry();
+  owner_.setGeometry(area.left(), area.top(), 100, 100);
+  owner_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
+  owner_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner_));
+  open(4000);
+  viewer_.close();
+  QWidget served;
+  served.setGeometry(area.right() - 120, area.top() + 10, 100, 100);
+  served.show();
+  served.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&served));
+  open(10000);
+  const QRect frame = viewer_.window()->frameGeometry();
+  EXPECT_LT(frame.right(), served.frameGeometry().left()) << ::testing::PrintToString(frame);
+  EXPECT_TRUE(area.contains(frame)) << ::testing::PrintToString(frame);
 }
 
 // ---- links readable ----

@@ -96,35 +96,78 @@ INSTANTIATE_TEST_SUITE_P(
             "LargerThanTheAreaBothWays", {114, 309, 310, 240}, {2000, 1500}, kScreen, kScreen}),
     zopteran::testing::RowName());
 
-// --- The help window's rule: a side with a gap, else centred over the owner -----
+// --- The help window's rule: a side with a gap, else beside at a smaller ----
+// --- size, else least covering and clear of the owner's buttons -------------
 
 struct SideCase {
   const char* name;
   QRect owner;
   QSize size;
+  BesideRoom room;
   QRect expected;
 };
 
-class SideOrCentredTest : public ::testing::TestWithParam<SideCase> {};
+class SideOrLeastCoveringTest : public ::testing::TestWithParam<SideCase> {};
 
-TEST_P(SideOrCentredTest, OpensWhereItShould) {
+TEST_P(SideOrLeastCoveringTest, OpensWhereItShould) {
   const QRect area(0, 0, 1000, 700);
-  EXPECT_EQ(FrameBeside(BesideRule::kSideOrCentred, GetParam().owner, GetParam().size, area),
-            GetParam().expected);
+  const SideCase& c = GetParam();
+  const QRect placed = FrameBeside(BesideRule::kSideOrLeastCovering, c.owner, c.size, area, c.room);
+  EXPECT_EQ(placed, c.expected);
+  EXPECT_TRUE(area.contains(placed)) << ::testing::PrintToString(placed);
 }
 
+// The settings window filling the screen, its two buttons at the bottom right.
+const QRect kWholeArea(0, 0, 1000, 700);
+const QRect kButtons(800, 650, 180, 40);
+
 INSTANTIATE_TEST_SUITE_P(
-    Places, SideOrCentredTest,
-    ::testing::Values(SideCase{"RightOfTheOwner", QRect(100, 50, 300, 200), QSize(400, 500),
-                               QRect(408, 50, 400, 500)},
-                      SideCase{"LeftWhereTheRightIsFull", QRect(600, 50, 300, 200), QSize(400, 500),
-                               QRect(192, 50, 400, 500)},
-                      SideCase{"RaisedWhenTheOwnerIsLow", QRect(100, 500, 300, 200),
-                               QSize(400, 500), QRect(408, 200, 400, 500)},
-                      SideCase{"CentredWhereNeitherSideHasRoom", QRect(300, 100, 400, 200),
-                               QSize(400, 500), QRect(300, 0, 400, 500)},
-                      SideCase{"SmallerThanAnAreaTooSmall", QRect(0, 0, 100, 100), QSize(1200, 900),
-                               QRect(0, 0, 1000, 700)}),
+    Places, SideOrLeastCoveringTest,
+    ::testing::Values(
+        SideCase{"RightOfTheOwner", {100, 50, 300, 200}, {400, 500}, {}, {408, 50, 400, 500}},
+        SideCase{
+            "LeftWhereTheRightIsFull", {600, 50, 300, 200}, {400, 500}, {}, {192, 50, 400, 500}},
+        SideCase{
+            "RaisedWhenTheOwnerIsLow", {100, 500, 300, 200}, {400, 500}, {}, {408, 200, 400, 500}},
+        SideCase{"LeastCoveringWhereNeitherSideHasRoom",
+                 {300, 100, 400, 200},
+                 {400, 500},
+                 {},
+                 {0, 200, 400, 500}},
+        SideCase{"SmallerBesideRatherThanOver",
+                 {300, 100, 400, 200},
+                 {400, 500},
+                 {{}, {250, 200}},
+                 {300, 308, 400, 392}},
+        SideCase{"NarrowerBesideWhereThatRoomIsLarger",
+                 {300, 100, 400, 500},
+                 {400, 500},
+                 {{}, {250, 200}},
+                 {708, 100, 292, 500}},
+        SideCase{"AboveTheOwnerWhereOnlyAboveHasRoom",
+                 {100, 400, 800, 300},
+                 {600, 520},
+                 {{}, {280, 200}},
+                 {100, 0, 600, 392}},
+        SideCase{"OverTheOwnerWhereTheRoomBesideIsTooSmall",
+                 {100, 400, 800, 300},
+                 {600, 520},
+                 {{}, {280, 400}},
+                 {0, 0, 600, 520}},
+        SideCase{
+            "ClearOfTheButtons", kWholeArea, {900, 680}, {kButtons, {280, 200}}, {0, 0, 900, 650}},
+        SideCase{"ClearOfButtonsAtTheTop",
+                 kWholeArea,
+                 {900, 680},
+                 {{20, 10, 180, 40}, {280, 200}},
+                 {0, 50, 900, 650}},
+        SideCase{"OverTheButtonsOnlyWhereNoRoomIsLeft",
+                 kWholeArea,
+                 {900, 680},
+                 {{100, 100, 800, 500}, {300, 300}},
+                 {0, 0, 900, 680}},
+        SideCase{
+            "SmallerThanAnAreaTooSmall", {0, 0, 100, 100}, {1200, 900}, {}, {0, 0, 1000, 700}}),
     zopteran::testing::RowName());
 
 }  // namespace

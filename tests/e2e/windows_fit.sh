@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Every window opens whole on the screen at twice the scale, under a real
+# window manager (the first argument), read from the server: the frame the
+# window manager reports round each window (_NET_FRAME_EXTENTS) inside the
+# screen. The first start with no settings file; the help window from the
+# main window, from 設定 (never over 中止 and 記憶) and from the day view,
+# each at its first and second opening of the run. Pictures of the whole
+# screen in $ARTIFACTS (windows_fit_<wm>_<screen>_*.png), the screens of
+# 1920 pixels and wider under a dark desktop.
+source "$(dirname "$0")/lib/e2e.sh"
+wm=${1:?window manager}
+export QT_SCALE_FACTOR=2
+make_program_folder
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+# The wide screen under a dark desktop colour scheme, for its pictures.
+((screen_width < 1920)) || use_dark_desktop
+start_window_manager "$wm"
+script_cleanup() { stop_window_manager; }
+shots="windows_fit_${wm}_${screen_width}x${screen_height}"
+help_title="ゾプテラン ヘルプ"
+
+# "left top right bottom" of a window's frame, right and bottom exclusive:
+# its client area grown by the frame extents the window manager reports.
+frame_rect() {  # window id
+  local info x y w h left=0 right=0 top=0 bottom=0 extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [[ -n $extents ]] && IFS=, read -r left right top bottom <<<"$extents"
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  w=$(awk '/Width:/ { print $2 }' <<<"$info")
+  h=$(awk '/Height:/ { print $2 }' <<<"$info")
+  echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
+}
+
+# Fails unless the window's whole frame lies on the screen.
+expect_whole() {  # window id, what
+  local l t r b
+  read -r l t r b <<<"$(frame_rect "$1")"
+  echo "$2: frame $l,$t..$r,$b on ${screen_width}x$screen_height" >&2
+  ((l >= 0 && t >= 0 && r <= screen_width && b <= screen_height)) ||
+    fail "$2: the frame $l,$t..$r,$b runs off the ${screen_width}x$screen_height screen"
+}
+
+# Whether two rectangles ("left top right bottom", exclusive) share a pixel.
+overlap() {  # rect rect
+  local al at ar ab bl bt br bb
+  read -r al at ar ab <<<"$1"
+  read -r bl bt br bb <<<"$2"
+  ((al < br && bl < ar && at < bb && bt < ab))
+}
+
+# Waits until the window manager has framed the window and put it where it
+# stays: two readings of its frame a moment apart agree.
+settled() {  # window id
+  local before after
+  before=$(frame_rect "$1")
+  sleep 0.3
+  after=$(frame_rect "$1")
+  [[ -n $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p') &&
+    $before == "$after" ]]
+}
+
+# F1 in the window `from`, which must have the keyboard: the help window's
+# frame whole on the screen, a picture of the screen, then Esc.
+open_help() {  # from-window id, what, picture name
+  activate_window "$1"
+  xdotool key F1
+  viewer=$(wait_window "$help_title")
+  retry 5 settled "$viewer" || true
+  import -window root "$ARTIFACTS/${shots}_$3.png"
+  expect_whole "$viewer" "$2"
+  HELP_FRAME=$(frame_rect "$viewer")
+}
+close_help() {
+  activate_window "$viewer"
+  xdotool key Escape
+  retry 5 window_gone "$help_title" || fail "Esc did not close the help window"
+}
+
+# ---- the first start: no settings file ----
+start_program
+main=$(wait_window "ゾプテラン")
+retry 5 settled "$main" || true
+import -window root "$ARTIFACTS/${shots}_first_start.png"
+expect_whole "$main" "the main window at the first start"
+
+# ---- the help window from the main window, twice ----
+for opening in first second; do
+  open_help "$main" "the $opening help window from the main window" "help_main_$opening"
+  close_help
+done
+
+# ---- from 設定: not over 中止 and 記憶 ----
+# The two buttons stand side by side at 5400, 4365 twips in the settings
+# window's client area, together 1545 × 465 twips: at twice the scale 2/15 of
+# a pixel a twip.
+for opening in first second; do
+  open_settings "$main" activate_window
+  retry 5 settled "$settei" || true
+  expect_whole "$settei" "the settings window ($opening)"
+  read -r X Y < <(xwininfo -id "$settei" | awk '/Absolute upper-left X:/ { x = $4 }
+    /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+  buttons="$((X + 5400 * 2 / 15)) $((Y + 4365 * 2 / 15)) $((X + 6945 * 2 / 15)) $((Y + 4830 * 2 / 15))"
+  open_help "$settei" "the $opening help window from 設定" "help_settei_$opening"
+  ! overlap "$HELP_FRAME" "$buttons" ||
+    fail "the help window ($HELP_FRAME) covers 中止 and 記憶 ($buttons)"
+  close_help
+  # 中止, clicked.
+  read -r bl bt br bb <<<"$buttons"
+  xdotool mousemove $(((bl + br) / 2 - 50)) $(((bt + bb) / 2)) click 1
+  retry 5 window_gone "ゾプテラン の設定" || fail "中止 did not close the settings window"
+done
+
+# ---- from the day view ----
+activate_window "$main"
+xdotool key ctrl+t
+view=$(wait_window "時刻別の料金")
+retry 5 settled "$view" || true
+expect_whole "$view" "the day view"
+for opening in first second; do
+  open_help "$view" "the $opening help window from the day view" "help_day_view_$opening"
+  close_help
+done
+
+quit_program "$main"
+echo "windows fit ($wm, ${screen_width}x$screen_height): ok"
