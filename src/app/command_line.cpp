@@ -47,23 +47,23 @@ struct Texts {
 
 const Texts kJapanese{
     "使い方: zopteran [オプション]\n"
-    "ダウンロードするファイル一つについて、低速回線と高速回線でのアクセス時間と料金を\n"
+    "ダウンロードするファイルについて、低速回線と高速回線でのアクセス時間と料金を\n"
     "並べて表示します。\n"
     "\n"
     "オプション:\n"
     "  -h, --help     この説明を表示して終了します。\n"
     "  -v, --version  バージョンを表示して終了します。\n"
     "\n"
-    "Qt の次のオプションも使えます（-- で始めても同じです）:\n"
+    "次の Qt のオプションも指定できます（-- で始めても同じです）:\n"
     "  -platform 名前、-platformpluginpath パス、-platformtheme 名前、\n"
     "  -plugin 名前、-display ディスプレイ、-geometry 位置、-qwindowgeometry 位置、\n"
     "  -qwindowicon ファイル、-qwindowtitle タイトル、-session ID、-style スタイル、\n"
     "  -stylesheet ファイル、-reverse、-widgetcount、-nograb、-dograb\n"
-    "-style と -stylesheet は -style=fusion のように = でも値を指定できます。\n"
+    "-style と -stylesheet の値は、-style=fusion のように = の後にも指定できます。\n"
     "\n"
     "設定は、プログラムと同じフォルダーの ZOPTERAN.INI に保存します。\n"
     "インストールしたプログラムや、そのフォルダーに書き込めないときは、\n"
-    "~/.config/zopteran/ZOPTERAN.INI（XDG_CONFIG_HOME があるときは\n"
+    "~/.config/zopteran/ZOPTERAN.INI（環境変数 XDG_CONFIG_HOME があるときは\n"
     "$XDG_CONFIG_HOME/zopteran/ZOPTERAN.INI）に保存します。\n",
     "zopteran: 不明なオプション '%1' です。\n",
     "zopteran: 余分な引数 '%1' があります。\n",
