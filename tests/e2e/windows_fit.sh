@@ -4,7 +4,9 @@
 # window manager reports round each window (_NET_FRAME_EXTENTS) inside the
 # screen. The first start with no settings file; the help window from the
 # main window, from 設定 (never over 中止 and 記憶) and from the day view,
-# each at its first and second opening of the run. Pictures of the whole
+# each at its first and second opening of the run; then a main window
+# stored where it would be cut (moved by the least move), the message window
+# before it and the about window. Pictures of the whole
 # screen in $ARTIFACTS (windows_fit_<wm>_<screen>_*.png), the screens of
 # 1920 pixels and wider under a dark desktop.
 source "$(dirname "$0")/lib/e2e.sh"
@@ -123,5 +125,49 @@ for opening in first second; do
   close_help
 done
 
+quit_program "$main"
+
+# ---- a stored place that cuts the main window, a message, the about window ----
+# Stored 540, 480 pixels from the corner (at twice the scale 1080, 960 on the
+# server), and a file size that fails the first calculation: the message
+# window comes first, at its design place in the corner.
+printf '[RYOUKIN]\r\nTop=7200\r\nLeft=8100\r\nFileSize=abc\r\n' >"$PROGRAM_FOLDER/ZOPTERAN.INI"
+start_program
+err=$(wait_window "ゾプテランのエラーメッセージ")
+retry 5 settled "$err" || true
+import -window root "$ARTIFACTS/${shots}_message.png"
+expect_whole "$err" "the message window"
+# Its design place, the screen's corner, even under a window manager that
+# would centre it (to the pixel the frame's rounding to the scale leaves).
+read -r l t _ <<<"$(frame_rect "$err")"
+((l <= 1 && t <= 1)) || fail "the message window's frame at $l,$t, not in the corner"
+activate_window "$err"
+xdotool key Return  # 了解
+main=$(wait_window "ゾプテラン")
+retry 5 settled "$main" || true
+import -window root "$ARTIFACTS/${shots}_stored_cut.png"
+expect_whole "$main" "the main window stored where it would be cut"
+# Moved as little as brings it inside: an edge that fitted stays, one that
+# did not comes to the screen's edge (short of it by what the frame's
+# rounding to the scale leaves, a pixel or two).
+read -r l t r b <<<"$(frame_rect "$main")"
+if ((1080 + r - l <= screen_width)); then
+  ((l == 1080)) || fail "the main window's left edge moved from 1080 to $l"
+else
+  ((screen_width - r <= 2)) || fail "the main window moved left further than needed: $l..$r"
+fi
+if ((960 + b - t <= screen_height)); then
+  ((t == 960)) || fail "the main window's top edge moved from 960 to $t"
+else
+  ((screen_height - b <= 2)) || fail "the main window moved up further than needed: $t..$b"
+fi
+activate_window "$main"
+xdotool key ctrl+a
+about=$(wait_window "このソフトについて")
+retry 5 settled "$about" || true
+expect_whole "$about" "the about window"
+activate_window "$about"
+xdotool key Return  # 戻る
+retry 5 window_gone "このソフトについて" || fail "戻る did not put the about window away"
 quit_program "$main"
 echo "windows fit ($wm, ${screen_width}x$screen_height): ok"
