@@ -22,18 +22,32 @@ QString Named(const char* name, const char* value, const char* unsetJapanese,
 // The watch under way, for the message handler, which Qt calls without one.
 platform::StandardErrorHold* gHold = nullptr;
 QtMessageHandler gPrevious = nullptr;
+// The platform plugin Qt was asked for and could not find, if it said so:
+// then a display may well be there, and the line must not blame it.
+QString gMissingPlugin;
+
+QString MissingPluginNamed(const QMessageLogContext& context, const QString& message) {
+  static const QLatin1String kNotFound("Could not find the Qt platform plugin \"");
+  if (!context.category || qstrcmp(context.category, "qt.qpa.plugin") != 0) return {};
+  if (!message.startsWith(kNotFound)) return {};
+  const qsizetype end = message.indexOf(QLatin1Char('"'), kNotFound.size());
+  return end < 0 ? QString() : message.mid(kNotFound.size(), end - kNotFound.size());
+}
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg && gHold) {
     // Qt gives up the start (no platform plugin could be made) and would
     // abort: its words and the libraries' are dropped for the program's own.
     gHold->discard();
-    const QByteArray line =
-        NoDisplayLine(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).toLocal8Bit() + '\n';
+    const QString text = gMissingPlugin.isEmpty()
+                             ? NoDisplayLine(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
+                             : MissingPluginLine(gMissingPlugin);
+    const QByteArray line = text.toLocal8Bit() + '\n';
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
   }
+  if (gHold && gMissingPlugin.isEmpty()) gMissingPlugin = MissingPluginNamed(context, message);
   if (gPrevious) gPrevious(type, context, message);
 }
 
@@ -54,6 +68,14 @@ QString NoDisplayLine(const char* display, const char* waylandDisplay) {
            Named("WAYLAND_DISPLAY", waylandDisplay, " は未設定", " not set", true),
            Named("DISPLAY", display, " は未設定", " not set", false),
            Named("WAYLAND_DISPLAY", waylandDisplay, " は未設定", " not set", false));
+}
+
+QString MissingPluginLine(const QString& plugin) {
+  return QStringLiteral(
+             "zopteran: 表示方式「%1」のプラグインが見つからないため起動できません（-platform と "
+             "QT_QPA_PLATFORM を確かめてください）。/ cannot start: no Qt platform plugin named "
+             "\"%1\" (check -platform and QT_QPA_PLATFORM).")
+      .arg(plugin);
 }
 
 WindowSystemStart::WindowSystemStart() : hold_(std::make_unique<platform::StandardErrorHold>()) {

@@ -3,7 +3,8 @@
 # wrong option answer and end by themselves; a plain start says in one line
 # of its own, Japanese and English, that no display can be opened, naming
 # DISPLAY and WAYLAND_DISPLAY, and ends with status 1, both where neither is
-# set and where DISPLAY names a server that is not there. The program runs
+# set and where DISPLAY names a server that is not there; a platform plugin
+# asked for that does not exist is named instead. The program runs
 # from a copy in a temporary folder, its home and runtime folder there too.
 # Usage: command_line_no_display.sh PROGRAM VERSION
 set -euo pipefail
@@ -58,5 +59,12 @@ expect_line "zopteran: ディスプレイに接続できないため起動でき
 run 1 WAYLAND_DISPLAY=no-such-wayland --
 expect_line "zopteran: ディスプレイに接続できないため起動できません（DISPLAY は未設定、WAYLAND_DISPLAY=no-such-wayland）。/ cannot start: no display can be opened (DISPLAY not set, WAYLAND_DISPLAY=no-such-wayland)." \
   "a start with a Wayland display that is not there"
+# A platform plugin that does not exist is named, not the display, whether
+# asked for on the command line or in the environment.
+missing='zopteran: 表示方式「no-such-plugin」のプラグインが見つからないため起動できません（-platform と QT_QPA_PLATFORM を確かめてください）。/ cannot start: no Qt platform plugin named "no-such-plugin" (check -platform and QT_QPA_PLATFORM).'
+run 1 -- -platform no-such-plugin
+expect_line "$missing" "a start asking for a plugin that does not exist"
+run 1 QT_QPA_PLATFORM=no-such-plugin DISPLAY=:$number --
+expect_line "$missing" "a start whose environment names a plugin that does not exist"
 [[ $(ls "$folder") == $'err\nout\nruntime\nzopteran' ]] || fail "a start without a display left: $(ls "$folder")"
 echo "command line without a display: ok"
