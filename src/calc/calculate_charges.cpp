@@ -20,7 +20,8 @@ CalcOutcome CalculateCharges(const CalcInputs& inputs, const TariffSettings& tar
     }
     return ChargeRun(inputs, tariffs).at(*t);
   } catch (...) {
-    // Only a failed allocation of a minutes text can get here.
+    // A full-width text is copied to be converted: a failed allocation must
+    // still end in a normal return with a message to show.
     outcome.error = CalcError::Other;
   }
   return outcome;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "calc/access_time.h"
@@ -10,7 +11,7 @@
 #include "calc/number_conversion.h"
 #include "calc/phone_band.h"
 #include "calc/result_text.h"
-#include "calc/time_window.h"
+#include "calc/tariff_windows.h"
 
 namespace zopteran::calc {
 namespace {
@@ -32,50 +33,71 @@ bool Holds(const Checked<WindowBounds>& bounds, float t) {
   return inside && *inside;
 }
 
+const Checked<WindowBounds>& Kept(std::optional<Checked<WindowBounds>>& kept,
+                                  const TimeWindow& window) {
+  if (!kept) kept = WindowBoundsOf(window);
+  return *kept;
+}
+
 }  // namespace
 
-// Steps 4 to 11 in their order, each line's failure kept for the step it
-// stops at: a run reports it only after its own time's steps have passed.
-ChargeRun::ChargeRun(const CalcInputs& in, const TariffSettings& tariffs)
-    : tariffs_(tariffs),
-      classTei_(ClassOf(in.TeisokuTelOption0)),
-      classKou_(ClassOf(in.KousokuTelOption0)),
-      windows_(BandWindowsOf(tariffs)),
-      callUnitCharge_(ConvertToDouble(tariffs.DenwaKijyunRyoukin)) {
-  const std::int16_t multiplier = in.UnitOption0 ? 1024 : 1;
-  const Checked<float> secondsTei =
-      AccessSeconds(in.FileSize, multiplier, tariffs.TeisokuTensouSokudo, tariffs.TeisokuOverHead);
-  if (!secondsTei) {
-    secondsError_ = secondsTei.error();
-    return;
-  }
-  const Checked<float> secondsKou =
-      AccessSeconds(in.FileSize, multiplier, tariffs.KousokuTensouSokudo, tariffs.KousokuOverHead);
-  if (!secondsKou) {
-    secondsError_ = secondsKou.error();
-    return;
-  }
-  seconds_ = {*secondsTei, *secondsKou};
-  minutesTexts_ = {MinutesText(AccessMinutes(*secondsTei)),
-                   MinutesText(AccessMinutes(*secondsKou))};
+ChargeRun::ChargeRun(const CalcInputs& inputs, const TariffSettings& tariffs)
+    : inputs_(inputs), tariffs_(tariffs) {}
 
-  const Checked<float> hostUnitsTei = HostUnits(*secondsTei, tariffs.HostKijyunByou_Tei);
+const Checked<WindowBounds>& ChargeRun::hostYakan() {
+  return Kept(hostYakan_, HostYakanWindow(tariffs_));
+}
+
+const Checked<WindowBounds>& ChargeRun::denwaShinya() {
+  return Kept(denwaShinya_, DenwaShinyaWindow(tariffs_));
+}
+
+const Checked<WindowBounds>& ChargeRun::denwaYakan() {
+  return Kept(denwaYakan_, DenwaYakanWindow(tariffs_));
+}
+
+const ChargeRun::TimeFree& ChargeRun::timeFree() {
+  if (timeFree_) return *timeFree_;
+  TimeFree& steps = timeFree_.emplace();
+  const std::int16_t multiplier = inputs_.UnitOption0 ? 1024 : 1;
+  const Checked<float> secondsTei = AccessSeconds(
+      inputs_.FileSize, multiplier, tariffs_.TeisokuTensouSokudo, tariffs_.TeisokuOverHead);
+  if (!secondsTei) {
+    steps.secondsError = secondsTei.error();
+    return steps;
+  }
+  const Checked<float> secondsKou = AccessSeconds(
+      inputs_.FileSize, multiplier, tariffs_.KousokuTensouSokudo, tariffs_.KousokuOverHead);
+  if (!secondsKou) {
+    steps.secondsError = secondsKou.error();
+    return steps;
+  }
+  steps.seconds = {*secondsTei, *secondsKou};
+  steps.minutes = {AccessMinutes(*secondsTei), AccessMinutes(*secondsKou)};
+
+  const Checked<float> hostUnitsTei = HostUnits(*secondsTei, tariffs_.HostKijyunByou_Tei);
   if (!hostUnitsTei) {
-    hostUnitsError_ = hostUnitsTei.error();
-    return;
+    steps.hostUnitsError = hostUnitsTei.error();
+    return steps;
   }
-  const Checked<float> hostUnitsKou = HostUnits(*secondsKou, tariffs.HostKijyunByou_Kou);
+  const Checked<float> hostUnitsKou = HostUnits(*secondsKou, tariffs_.HostKijyunByou_Kou);
   if (!hostUnitsKou) {
-    hostUnitsError_ = hostUnitsKou.error();
-    return;
+    steps.hostUnitsError = hostUnitsKou.error();
+    return steps;
   }
-  hostUnits_ = {RaiseZeroHostUnits(*hostUnitsTei), RaiseZeroHostUnits(*hostUnitsKou)};
+  steps.hostUnits = {RaiseZeroHostUnits(*hostUnitsTei), RaiseZeroHostUnits(*hostUnitsKou)};
+  return steps;
+}
+
+const Checked<double>& ChargeRun::callUnitCharge() {
+  if (!callUnitCharge_) callUnitCharge_ = ConvertToDouble(tariffs_.DenwaKijyunRyoukin);
+  return *callUnitCharge_;
 }
 
 // The steps in their fixed order. Each result is written as soon as it is
 // known; the first failure ends the run with whatever was written so far.
-std::optional<CalcError> ChargeRun::run(float t, CalcOutcome& outcome) const {
-  const Checked<HostBand> hostBand = ClassifyHostBand(t, windows_.hostYakan);
+std::optional<CalcError> ChargeRun::run(float t, CalcOutcome& outcome) {
+  const Checked<HostBand> hostBand = ClassifyHostBand(t, hostYakan());
   if (!hostBand) return hostBand.error();
   const Checked<float> rateTei =
       ConvertToFloat(HostRateText(*hostBand, LineKind::Teisoku, tariffs_));
@@ -84,49 +106,51 @@ std::optional<CalcError> ChargeRun::run(float t, CalcOutcome& outcome) const {
       ConvertToFloat(HostRateText(*hostBand, LineKind::Kousoku, tariffs_));
   if (!rateKou) return rateKou.error();
 
-  const Checked<PhoneBand> phoneBand =
-      ClassifyPhoneBand(t, windows_.denwaShinya, windows_.denwaYakan);
+  const Checked<PhoneBand> phoneBand = ClassifyPhoneBand(
+      t, denwaShinya(), [this]() -> const auto& { return denwaYakan(); });
   if (!phoneBand) return phoneBand.error();
   const Checked<float> callTei =
-      ConvertToFloat(CallUnitLengthText(*phoneBand, classTei_, tariffs_));
+      ConvertToFloat(CallUnitLengthText(*phoneBand, ClassOf(inputs_.TeisokuTelOption0), tariffs_));
   if (!callTei) return callTei.error();
   const Checked<float> callKou =
-      ConvertToFloat(CallUnitLengthText(*phoneBand, classKou_, tariffs_));
+      ConvertToFloat(CallUnitLengthText(*phoneBand, ClassOf(inputs_.KousokuTelOption0), tariffs_));
   if (!callKou) return callKou.error();
 
-  if (secondsError_) return secondsError_;
-  Write(outcome, minutesTexts_[kTei]);
-  Write(outcome, minutesTexts_[kKou]);
-  if (hostUnitsError_) return hostUnitsError_;
+  const TimeFree& steps = timeFree();
+  if (steps.secondsError) return steps.secondsError;
+  Write(outcome, MinutesText(steps.minutes[kTei]));
+  Write(outcome, MinutesText(steps.minutes[kKou]));
+  if (steps.hostUnitsError) return steps.hostUnitsError;
 
   const Checked<double> totalTei =
-      LineTotal(hostUnits_[kTei], *rateTei, seconds_[kTei], *callTei, callUnitCharge_);
+      LineTotal(steps.hostUnits[kTei], *rateTei, steps.seconds[kTei], *callTei, callUnitCharge());
   if (!totalTei) return totalTei.error();
   Write(outcome, YenText(*totalTei));
 
   const Checked<double> totalKou =
-      LineTotal(hostUnits_[kKou], *rateKou, seconds_[kKou], *callKou, callUnitCharge_);
+      LineTotal(steps.hostUnits[kKou], *rateKou, steps.seconds[kKou], *callKou, callUnitCharge());
   if (!totalKou) return totalKou.error();
   Write(outcome, YenText(*totalKou));
   return std::nullopt;
 }
 
-CalcOutcome ChargeRun::at(float t) const {
+CalcOutcome ChargeRun::at(float t) {
   CalcOutcome outcome;
   try {
     outcome.error = run(t, outcome);
   } catch (...) {
-    // Only a failed allocation of a result text can get here; the caller
-    // must still get a normal return with a message to show.
+    // Only a failed allocation (a result text, the copy of a full-width
+    // text) can get here; the caller must still get a normal return with a
+    // message to show.
     outcome.error = CalcError::Other;
   }
   return outcome;
 }
 
-unsigned ChargeRun::windowsHolding(float t) const {
-  return (Holds(windows_.hostYakan, t) ? kHostYakanBit : 0u) |
-         (Holds(windows_.denwaShinya, t) ? kDenwaShinyaBit : 0u) |
-         (Holds(windows_.denwaYakan, t) ? kDenwaYakanBit : 0u);
+unsigned ChargeRun::windowsHolding(float t) {
+  return (Holds(hostYakan(), t) ? kHostYakanBit : 0u) |
+         (Holds(denwaShinya(), t) ? kDenwaShinyaBit : 0u) |
+         (Holds(denwaYakan(), t) ? kDenwaYakanBit : 0u);
 }
 
 }  // namespace zopteran::calc

@@ -2,57 +2,66 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "calc/calc_error.h"
 #include "calc/calc_inputs.h"
 #include "calc/calculate_charges.h"
 #include "calc/checked.h"
 #include "calc/tariff_settings.h"
-#include "calc/tariff_windows.h"
-#include "calc/vocabulary.h"
+#include "calc/time_window.h"
 
 namespace zopteran::calc {
 
-// The calculation after its first step, split where the time of the access
-// comes in. What does not depend on the time is done once, when it is made:
-// both lines' access seconds, minutes texts and host units (steps 4 to 11),
-// the ends of the three windows and the charge of a call unit. Each run at a
-// time then does only the rest, so a day of runs costs far less than a day
-// of calculations, and each gives exactly what CalculateCharges gives for
-// inputs that ask for that time. It keeps a reference to `tariffs`.
+// The calculation after its first step, for any number of times of the
+// access. What does not depend on the time is done when a run first needs
+// it and kept for the runs after: the ends of each window, both lines'
+// access seconds, minutes and host units (steps 4 to 11), the charge of a
+// call unit. So one run does what a calculation does, a day of runs far
+// less than a day of calculations, and each run gives exactly what
+// CalculateCharges gives for inputs that ask for its time. It keeps
+// references to `inputs` and `tariffs`.
 class ChargeRun {
  public:
   ChargeRun(const CalcInputs& inputs, const TariffSettings& tariffs);
 
   // The outcome at the time of the access `t`. Never throws.
-  CalcOutcome at(float t) const;
+  CalcOutcome at(float t);
 
-  // One bit for each window that holds t: host night, phone late night,
-  // phone night; a window whose texts fail holds none. The time enters a run
-  // only through these windows, so two times with the same bits give the
-  // same outcome.
-  unsigned windowsHolding(float t) const;
+  // One bit for each window that holds t; a window whose texts fail holds
+  // none. The time enters a run only through these windows, so two times
+  // with the same bits give the same outcome.
+  unsigned windowsHolding(float t);
   static constexpr unsigned kHostYakanBit = 1;
   static constexpr unsigned kDenwaShinyaBit = 2;
   static constexpr unsigned kDenwaYakanBit = 4;
   static constexpr unsigned kWindowSets = 8;
 
-  const BandWindows& windows() const { return windows_; }
+  // The ends of each window, each converted start first, then end.
+  const Checked<WindowBounds>& hostYakan();
+  const Checked<WindowBounds>& denwaShinya();
+  const Checked<WindowBounds>& denwaYakan();
 
  private:
-  std::optional<CalcError> run(float t, CalcOutcome& outcome) const;
+  // Steps 4 to 11, each line's failure kept for the step it stops at.
+  struct TimeFree {
+    std::optional<CalcError> secondsError;  // steps 5 and 6: nothing written
+    std::array<float, 2> minutes{};
+    std::optional<CalcError> hostUnitsError;  // steps 9 and 10: the minutes written
+    std::array<float, 2> seconds{};
+    std::array<float, 2> hostUnits{};  // raised from 0
+  };
 
+  std::optional<CalcError> run(float t, CalcOutcome& outcome);
+  const TimeFree& timeFree();
+  const Checked<double>& callUnitCharge();
+
+  const CalcInputs& inputs_;
   const TariffSettings& tariffs_;
-  PhoneClass classTei_;
-  PhoneClass classKou_;
-  BandWindows windows_;
-  std::optional<CalcError> secondsError_;  // steps 5 and 6
-  std::array<std::string, 2> minutesTexts_;
-  std::optional<CalcError> hostUnitsError_;  // steps 9 and 10
-  std::array<float, 2> seconds_{};
-  std::array<float, 2> hostUnits_{};  // raised from 0
-  Checked<double> callUnitCharge_ = CalcError::Other;
+  std::optional<Checked<WindowBounds>> hostYakan_;
+  std::optional<Checked<WindowBounds>> denwaShinya_;
+  std::optional<Checked<WindowBounds>> denwaYakan_;
+  std::optional<TimeFree> timeFree_;
+  std::optional<Checked<double>> callUnitCharge_;
 };
 
 }  // namespace zopteran::calc

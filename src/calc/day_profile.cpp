@@ -96,7 +96,7 @@ DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) 
     MinuteTotal tei;
     MinuteTotal kou;
   };
-  const ChargeRun charges(inputs, tariffs);
+  ChargeRun charges(inputs, tariffs);
   const std::array<float, kMinutesPerDay>& hours = DayHours();
   std::array<std::optional<Run>, ChargeRun::kWindowSets> runs;
   std::array<unsigned, kMinutesPerDay> holding{};
@@ -129,13 +129,12 @@ DayProfile::DayProfile(const CalcInputs& inputs, const TariffSettings& tariffs) 
     cheapest_[Index(line)] = CheapestOf(totals_[Index(line)]);
   }
 
-  const BandWindows& bands = charges.windows();
   windows_[static_cast<std::size_t>(DayWindow::HostYakan)] =
-      MinutesInside(bands.hostYakan, ChargeRun::kHostYakanBit, holding);
+      MinutesInside(charges.hostYakan(), ChargeRun::kHostYakanBit, holding);
   windows_[static_cast<std::size_t>(DayWindow::DenwaYakan)] =
-      MinutesInside(bands.denwaYakan, ChargeRun::kDenwaYakanBit, holding);
+      MinutesInside(charges.denwaYakan(), ChargeRun::kDenwaYakanBit, holding);
   windows_[static_cast<std::size_t>(DayWindow::DenwaShinya)] =
-      MinutesInside(bands.denwaShinya, ChargeRun::kDenwaShinyaBit, holding);
+      MinutesInside(charges.denwaShinya(), ChargeRun::kDenwaShinyaBit, holding);
 }
 
 const MinuteTotal& DayProfile::total(LineKind line, int minute) const {

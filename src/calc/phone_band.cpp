@@ -5,19 +5,9 @@
 
 namespace zopteran::calc {
 
-Checked<PhoneBand> ClassifyPhoneBand(float t, const Checked<WindowBounds>& denwaShinya,
-                                     const Checked<WindowBounds>& denwaYakan) {
-  const Checked<bool> lateNight = InTimeWindow(t, denwaShinya);
-  if (!lateNight) return lateNight.error();
-  if (*lateNight) return PhoneBand::Shinya;
-  const Checked<bool> night = InTimeWindow(t, denwaYakan);
-  if (!night) return night.error();
-  return *night ? PhoneBand::Yakan : PhoneBand::Hiruma;
-}
-
 Checked<PhoneBand> ClassifyPhoneBand(float t, const TariffSettings& tariffs) {
   return ClassifyPhoneBand(t, WindowBoundsOf(DenwaShinyaWindow(tariffs)),
-                           WindowBoundsOf(DenwaYakanWindow(tariffs)));
+                           [&] { return WindowBoundsOf(DenwaYakanWindow(tariffs)); });
 }
 
 std::string_view CallUnitLengthText(PhoneBand band, PhoneClass phoneClass,

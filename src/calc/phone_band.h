@@ -10,12 +10,22 @@
 namespace zopteran::calc {
 
 // Shinya inside the late-night window, else Yakan inside the night window,
-// else Hiruma. A failure of the night window's texts counts only when the
-// late-night window does not hold t.
+// else Hiruma. The night window's ends are asked of `denwaYakan` (a
+// function giving a Checked<WindowBounds>) only when the late-night window
+// does not hold t.
+template <typename NightWindow>
 Checked<PhoneBand> ClassifyPhoneBand(float t, const Checked<WindowBounds>& denwaShinya,
-                                     const Checked<WindowBounds>& denwaYakan);
+                                     NightWindow&& denwaYakan) {
+  const Checked<bool> lateNight = InTimeWindow(t, denwaShinya);
+  if (!lateNight) return lateNight.error();
+  if (*lateNight) return PhoneBand::Shinya;
+  const Checked<bool> night = InTimeWindow(t, denwaYakan());
+  if (!night) return night.error();
+  return *night ? PhoneBand::Yakan : PhoneBand::Hiruma;
+}
 
-// The same from the two windows' texts.
+// The same from the two windows' texts, the night window's converted only
+// when the late-night window does not hold t.
 Checked<PhoneBand> ClassifyPhoneBand(float t, const TariffSettings& tariffs);
 
 // The text of the call unit length for a band and class (not converted here).

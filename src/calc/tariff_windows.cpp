@@ -17,10 +17,4 @@ TimeWindow DenwaYakanWindow(const TariffSettings& tariffs) {
           tariffs.DenwaYakanSyuuryouFun};
 }
 
-BandWindows BandWindowsOf(const TariffSettings& tariffs) {
-  return {.hostYakan = WindowBoundsOf(HostYakanWindow(tariffs)),
-          .denwaShinya = WindowBoundsOf(DenwaShinyaWindow(tariffs)),
-          .denwaYakan = WindowBoundsOf(DenwaYakanWindow(tariffs))};
-}
-
 }  // namespace zopteran::calc

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "calc/checked.h"
 #include "calc/tariff_settings.h"
-#include "calc/time_window.h"
 #include "calc/vocabulary.h"
 
 namespace zopteran::calc {
@@ -12,13 +10,5 @@ namespace zopteran::calc {
 TimeWindow HostYakanWindow(const TariffSettings& tariffs);
 TimeWindow DenwaShinyaWindow(const TariffSettings& tariffs);
 TimeWindow DenwaYakanWindow(const TariffSettings& tariffs);
-
-// The ends of all three windows, converted once for any number of times.
-struct BandWindows {
-  Checked<WindowBounds> hostYakan;
-  Checked<WindowBounds> denwaShinya;
-  Checked<WindowBounds> denwaYakan;
-};
-BandWindows BandWindowsOf(const TariffSettings& tariffs);
 
 }  // namespace zopteran::calc
