@@ -11,20 +11,18 @@ Checked<float> TimeOfAccess(const CalcInputs& inputs) {
 }
 
 CalcOutcome CalculateCharges(const CalcInputs& inputs, const TariffSettings& tariffs) {
-  CalcOutcome outcome;
+  CalcError error = CalcError::Other;
   try {
     const Checked<float> t = TimeOfAccess(inputs);
-    if (!t) {
-      outcome.error = t.error();
-      return outcome;
-    }
-    return ChargeRun(inputs, tariffs).at(*t);
+    if (t) return ChargeRun(inputs, tariffs).at(*t);
+    error = t.error();
   } catch (...) {
     // A full-width text is copied to be converted: a failed allocation must
     // still end in a normal return with a message to show.
-    outcome.error = CalcError::Other;
   }
-  return outcome;
+  CalcOutcome failed;
+  failed.error = error;
+  return failed;
 }
 
 }  // namespace zopteran::calc
