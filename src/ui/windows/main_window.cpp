@@ -180,11 +180,20 @@ constexpr std::array<std::pair<LineFrameId, LineControl>, calc::kResultCount> kR
 }};
 
 // A control's own colours over the window's design palette; a default text
-// colour is the palette's.
+// colour is the palette's. Most controls have their frame's colours, which
+// they inherit already: a palette of their own would be one more palette
+// resolved and sent to each, for the same colours.
 void Colour(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
             const QColor& text) {
-  if (text.isValid()) SetColours(widget, {{QPalette::WindowText, text}, {QPalette::Text, text}});
-  FillWith(widget, background, backgroundRole);
+  QPalette palette = widget->palette();
+  if (text.isValid()) {
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+  }
+  palette.setColor(backgroundRole, background);
+  if (palette != widget->palette()) widget->setPalette(palette);
+  if (widget->backgroundRole() != backgroundRole) widget->setBackgroundRole(backgroundRole);
+  widget->setAutoFillBackground(true);
 }
 
 // What Create made, by its type.
