@@ -43,13 +43,19 @@ for file in "$program" "$bare" "$hook" ${earlier:+"$earlier"}; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The runtime folder is the bench's own, emptied before every run: the
+# hook's _exit leaves the lock behind. It lies in memory, as a desktop
+# session's runtime folder does (/run/user/<uid>, a tmpfs): on a disk the
+# lock file's creation and flush would be timed as well, a cost that users
+# do not pay.
+shm=/dev/shm
+[[ -d $shm && -w $shm && $(stat -f -c %T "$shm") == tmpfs ]] || shm=$work
+runtime=$(mktemp -d -p "$shm")
+chmod 700 "$runtime"
+trap 'rm -rf "$work" "$runtime"' EXIT
 # Each program in a folder of its own: the binary and the settings file
-# beside it, as a user who unpacked it has them. The runtime folder is the
-# bench's own, emptied before every run: the hook's _exit leaves the lock
-# behind.
+# beside it, as a user who unpacked it has them.
 mkdir -p "$work/config"
-mkdir -m 700 "$work/runtime"
 labels=(bare program)
 for label in program ${earlier:+earlier}; do
   mkdir "$work/$label"
@@ -67,12 +73,12 @@ done >"$work/commands"
 # The paths reach the inner shell as arguments, never as part of its text.
 bash "$here/../../tests/e2e/with_xvfb.sh" bash -c '
   set -e
-  rounds=$1 runs=$2 count_rounds=$3 work=$4 hook=$5
+  rounds=$1 runs=$2 count_rounds=$3 work=$4 hook=$5 runtime=$6
   mapfile -t labels < <(cut -d" " -f1 "$work/commands")
   mapfile -t commands < <(cut -d" " -f2- "$work/commands")
   count=${#commands[@]}
-  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
-  clean="find $work/runtime -mindepth 1 -delete"
+  export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+  clean="find $runtime -mindepth 1 -delete"
   rotated() {  # round -> the commands, each round starting one further
     local i
     order=()
@@ -111,7 +117,7 @@ bash "$here/../../tests/e2e/with_xvfb.sh" bash -c '
     firsts+=($!)
   done
   for wait in $(seq 100); do
-    (($(find "$work/runtime" -name "*.socket" | wc -l) == count - 1)) && break
+    (($(find "$runtime" -name "*.socket" | wc -l) == count - 1)) && break
     sleep 0.1
   done
   programs=("${commands[@]:1}")
@@ -124,7 +130,7 @@ bash "$here/../../tests/e2e/with_xvfb.sh" bash -c '
   kill "${firsts[@]}"
   wait "${firsts[@]}" || true
   exit "${status:-0}"
-' bench "$rounds" "$runs" "$count_rounds" "$work" "$hook"
+' bench "$rounds" "$runs" "$count_rounds" "$work" "$hook" "$runtime"
 
 # Every single run, from the JSON exports: "<label> <seconds>" lines.
 times_of() {  # json files...
