@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -23,6 +24,12 @@ constexpr char kAnswer[] = "raised\n";
 // How long a later copy waits between two looks while the copy that holds
 // the lock has not begun to listen yet (it takes the lock first).
 constexpr unsigned long kLookAgainMs = 20;
+
+// How long a connection may take to send its request. A later copy sends it
+// as soon as it connects; a peer that stays silent longer is hung up on, so
+// that such peers cannot hold descriptors for the whole run. A later copy
+// that is hung up on asks again within its own wait.
+constexpr int kRequestWithinMs = 3000;
 
 // The longest existing part of the path resolved (links, "..", "."), the
 // rest only tidied: a settings file that does not exist yet has its name too.
@@ -44,6 +51,7 @@ std::string NativePath(const QString& path) {
 class Conversation : public QObject {
  public:
   Conversation(int connection, OneCopy* copy) : QObject(copy), connection_(connection) {
+    QTimer::singleShot(kRequestWithinMs, this, [this] { deleteLater(); });
     auto* readable = new QSocketNotifier(connection, QSocketNotifier::Read, this);
     connect(readable, &QSocketNotifier::activated, this, [this, copy, readable] {
       const platform::ReadOutcome read = platform::ReadAvailable(connection_, received_);

@@ -1,7 +1,10 @@
 #include "app/one_copy.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -147,6 +151,55 @@ TEST_F(OneCopyTest, OnlyTheRequestIsAnswered) {
   // And it still answers the request after that.
   EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
 }
+
+// A peer that connects and then says nothing more than `sent`: the running
+// copy hangs up on it within seconds, so that such peers cannot pile up
+// open connections for the whole run.
+struct SilentPeer {
+  const char* name;
+  const char* sent;
+};
+
+class OneCopySilentPeerTest : public OneCopyTest,
+                              public ::testing::WithParamInterface<SilentPeer> {};
+
+TEST_P(OneCopySilentPeerTest, IsHungUpOn) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+  const QByteArray socketPath = QFile::encodeName(first.socketPath());
+  const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(peer, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.constData(),
+              static_cast<std::size_t>(socketPath.size()));
+  ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string sent = GetParam().sent;
+  if (!sent.empty()) {
+    ASSERT_EQ(send(peer, sent.data(), sent.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(sent.size()));
+  }
+
+  // The end of the connection, as the peer sees it: a read of nothing.
+  const auto hungUp = [peer] {
+    pollfd watched{peer, POLLIN, 0};
+    if (poll(&watched, 1, 0) <= 0) return false;
+    char byte = 0;
+    return recv(peer, &byte, 1, MSG_DONTWAIT) == 0;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(hungUp, 10000));
+  close(peer);
+  EXPECT_EQ(front.count(), 0);
+  // And it still answers a real request.
+  EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, OneCopySilentPeerTest,
+                         ::testing::Values(SilentPeer{"nothing", ""},
+                                           SilentPeer{"half_a_request", "rai"}),
+                         testing::RowName());
 
 TEST_F(OneCopyTest, SocketOfAnotherUserIsNotAsked) {
   // Only root can give a file away; another user cannot reach a private
