@@ -52,8 +52,9 @@ bool WaitFor(int descriptor, short events, Clock::time_point deadline) {
 }  // namespace
 
 bool IsPrivateFolder(const std::string& folder) {
+  // lstat: a link is no folder, however private the one it points to.
   struct stat status {};
-  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+  return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
          status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 

@@ -251,6 +251,16 @@ TEST_F(OneCopyTest, RuntimeFolderThatIsAFileLeavesTheCopyUnguarded) {
   EXPECT_EQ(OneCopy(path("a file"), settingsFile()).claim(), Claim::Unguarded);
 }
 
+// A link to a private folder is no private folder: whoever may change the
+// link may point it elsewhere between the look and the use.
+TEST_F(OneCopyTest, RuntimeFolderThatIsALinkLeavesTheCopyUnguarded) {
+  ASSERT_TRUE(QFile::link(runtime(), path("link")));
+  OneCopy copy(path("link"), settingsFile());
+
+  EXPECT_EQ(copy.claim(), Claim::Unguarded);
+  EXPECT_TRUE(QDir(runtime()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+}
+
 TEST_F(OneCopyTest, NoRuntimeFolderLeavesTheCopyUnguarded) {
   OneCopy copy(QString(), settingsFile());
   EXPECT_EQ(copy.claim(), Claim::Unguarded);
