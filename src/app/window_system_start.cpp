@@ -73,7 +73,7 @@ QString NoDisplayLine(const char* display, const char* waylandDisplay) {
 QString MissingPluginLine(const QString& plugin) {
   return QStringLiteral(
              "zopteran: 表示方式「%1」のプラグインが見つからないため起動できません（-platform と "
-             "QT_QPA_PLATFORM を確かめてください）。/ cannot start: no Qt platform plugin named "
+             "QT_QPA_PLATFORM を確認してください）。/ cannot start: no Qt platform plugin named "
              "\"%1\" (check -platform and QT_QPA_PLATFORM).")
       .arg(plugin);
 }

@@ -61,7 +61,7 @@ expect_line "zopteran: ディスプレイに接続できないため起動でき
   "a start with a Wayland display that is not there"
 # A platform plugin that does not exist is named, not the display, whether
 # asked for on the command line or in the environment.
-missing='zopteran: 表示方式「no-such-plugin」のプラグインが見つからないため起動できません（-platform と QT_QPA_PLATFORM を確かめてください）。/ cannot start: no Qt platform plugin named "no-such-plugin" (check -platform and QT_QPA_PLATFORM).'
+missing='zopteran: 表示方式「no-such-plugin」のプラグインが見つからないため起動できません（-platform と QT_QPA_PLATFORM を確認してください）。/ cannot start: no Qt platform plugin named "no-such-plugin" (check -platform and QT_QPA_PLATFORM).'
 run 1 -- -platform no-such-plugin
 expect_line "$missing" "a start asking for a plugin that does not exist"
 run 1 QT_QPA_PLATFORM=no-such-plugin DISPLAY=:$number --
