@@ -56,9 +56,9 @@ const Checked<WindowBounds>& ChargeRun::denwaYakan() {
   return Kept(denwaYakan_, DenwaYakanWindow(tariffs_));
 }
 
-const ChargeRun::TimeFree& ChargeRun::timeFree() {
+const TimeFreeSteps& ChargeRun::timeFree() {
   if (timeFree_) return *timeFree_;
-  TimeFree& steps = timeFree_.emplace();
+  TimeFreeSteps& steps = timeFree_.emplace();
   const std::int16_t multiplier = inputs_.UnitOption0 ? 1024 : 1;
   const Checked<float> secondsTei = AccessSeconds(
       inputs_.FileSize, multiplier, tariffs_.TeisokuTensouSokudo, tariffs_.TeisokuOverHead);
@@ -116,7 +116,7 @@ std::optional<CalcError> ChargeRun::run(float t, CalcOutcome& outcome) {
       ConvertToFloat(CallUnitLengthText(*phoneBand, ClassOf(inputs_.KousokuTelOption0), tariffs_));
   if (!callKou) return callKou.error();
 
-  const TimeFree& steps = timeFree();
+  const TimeFreeSteps& steps = timeFree();
   if (steps.secondsError) return steps.secondsError;
   Write(outcome, MinutesText(steps.minutes[kTei]));
   Write(outcome, MinutesText(steps.minutes[kKou]));

@@ -12,6 +12,16 @@
 
 namespace zopteran::calc {
 
+// Steps 4 to 11 of a calculation, each line's failure kept for the step it
+// stops at.
+struct TimeFreeSteps {
+  std::optional<CalcError> secondsError;  // steps 5 and 6: nothing written
+  std::array<float, 2> minutes{};
+  std::optional<CalcError> hostUnitsError;  // steps 9 and 10: the minutes written
+  std::array<float, 2> seconds{};
+  std::array<float, 2> hostUnits{};  // raised from 0
+};
+
 // The calculation after its first step, for any number of times of the
 // access. What does not depend on the time is done when a run first needs
 // it and kept for the runs after: the ends of each window, both lines'
@@ -42,17 +52,8 @@ class ChargeRun {
   const Checked<WindowBounds>& denwaYakan();
 
  private:
-  // Steps 4 to 11, each line's failure kept for the step it stops at.
-  struct TimeFree {
-    std::optional<CalcError> secondsError;  // steps 5 and 6: nothing written
-    std::array<float, 2> minutes{};
-    std::optional<CalcError> hostUnitsError;  // steps 9 and 10: the minutes written
-    std::array<float, 2> seconds{};
-    std::array<float, 2> hostUnits{};  // raised from 0
-  };
-
   std::optional<CalcError> run(float t, CalcOutcome& outcome);
-  const TimeFree& timeFree();
+  const TimeFreeSteps& timeFree();
   const Checked<double>& callUnitCharge();
 
   const CalcInputs& inputs_;
@@ -60,7 +61,7 @@ class ChargeRun {
   std::optional<Checked<WindowBounds>> hostYakan_;
   std::optional<Checked<WindowBounds>> denwaShinya_;
   std::optional<Checked<WindowBounds>> denwaYakan_;
-  std::optional<TimeFree> timeFree_;
+  std::optional<TimeFreeSteps> timeFree_;
   std::optional<Checked<double>> callUnitCharge_;
 };
 
