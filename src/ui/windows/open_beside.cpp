@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/windows/rect_measures.h"
+
 namespace zopteran::ui {
 namespace {
 
@@ -49,24 +51,11 @@ QRect AnySideOrLeastCovering(const QRect& owner, const QSize& frame, const QRect
     const QRect place(at, size);
     if (available.contains(place)) return place;
   }
-  // Covered is the product of the overlaps along both axes, each the least
-  // at its own end of the room.
+  // The area covered is the product of the overlaps along both axes, each
+  // the least at its own end of the room.
   const int x = LeastOverlapping(lowX, highX, size.width(), owner.left(), owner.width(), highX);
   const int y = LeastOverlapping(lowY, highY, size.height(), owner.top(), owner.height(), levelY);
   return {QPoint(x, y), size};
-}
-
-std::int64_t Covered(const QRect& a, const QRect& b) {
-  const QRect shared = a & b;
-  return shared.isEmpty() ? 0 : std::int64_t{shared.width()} * shared.height();
-}
-
-std::int64_t Gap(const QRect& a, const QRect& b) {
-  const std::int64_t dx = std::max<std::int64_t>(
-      {0, std::int64_t{b.left()} - a.right(), std::int64_t{a.left()} - b.right()});
-  const std::int64_t dy = std::max<std::int64_t>(
-      {0, std::int64_t{b.top()} - a.bottom(), std::int64_t{a.top()} - b.bottom()});
-  return dx * dx + dy * dy;
 }
 
 // Of the places of a frame of `size` inside `room`, the one that covers the
@@ -98,8 +87,8 @@ QRect LeastCoveringIn(const QRect& room, const QSize& size, const QRect& owner,
   for (const int x : xs) {
     for (const int y : ys) {
       const QRect place(QPoint(std::clamp(x, lowX, highX), std::clamp(y, lowY, highY)), size);
-      const auto score = std::make_tuple(keepClear.isEmpty() ? 0 : Covered(place, keepClear),
-                                         Covered(place, owner), Gap(place, owner),
+      const auto score = std::make_tuple(keepClear.isEmpty() ? 0 : SharedArea(place, keepClear),
+                                         SharedArea(place, owner), SquaredGap(place, owner),
                                          std::abs(place.top() - owner.top()),
                                          std::abs(place.left() - owner.left()));
       if (best.isNull() || score < bestScore) {

@@ -9,25 +9,12 @@
 #include <cstdint>
 
 #include "ui/windows/frame_margins.h"
+#include "ui/windows/rect_measures.h"
 #include "ui/windows/window_edges.h"
 
 namespace zopteran::ui {
 
 namespace {
-
-// How far apart two rectangles are, squared; 0 when they meet.
-std::int64_t SquaredGap(const QRect& a, const QRect& b) {
-  const std::int64_t dx = std::max<std::int64_t>(
-      {0, std::int64_t{b.left()} - a.right(), std::int64_t{a.left()} - b.right()});
-  const std::int64_t dy = std::max<std::int64_t>(
-      {0, std::int64_t{b.top()} - a.bottom(), std::int64_t{a.top()} - b.bottom()});
-  return dx * dx + dy * dy;
-}
-
-std::int64_t SharedArea(const QRect& a, const QRect& b) {
-  const QRect shared = a & b;
-  return shared.isEmpty() ? 0 : std::int64_t{shared.width()} * shared.height();
-}
 
 // `start` moved as little as keeps [start, start + length) inside
 // [low, low + room); the low end when it cannot.
