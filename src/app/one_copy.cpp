@@ -31,6 +31,9 @@ constexpr unsigned long kLookAgainMs = 20;
 // that is hung up on asks again within its own wait.
 constexpr int kRequestWithinMs = 3000;
 
+// How long the listener rests when no descriptor is left for a connection.
+constexpr int kLookAgainWhenFullMs = 200;
+
 // The longest existing part of the path resolved (links, "..", "."), the
 // rest only tidied: a settings file that does not exist yet has its name too.
 QString CanonicalPath(const QString& path) {
@@ -153,8 +156,17 @@ void OneCopy::listen() {
 }
 
 void OneCopy::answer() {
-  for (int connection; (connection = platform::AcceptFromUser(listener_)) >= 0;) {
+  bool outOfDescriptors = false;
+  for (int connection;
+       (connection = platform::AcceptFromUser(listener_, &outOfDescriptors)) >= 0;) {
     new Conversation(connection, this);
+  }
+  // A connection no descriptor is left for keeps the listener readable: it
+  // is looked at again a while later, not over and over at once.
+  if (outOfDescriptors) {
+    listening_->setEnabled(false);
+    QTimer::singleShot(kLookAgainWhenFullMs, listening_,
+                       [listening = listening_] { listening->setEnabled(true); });
   }
 }
 

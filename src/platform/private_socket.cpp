@@ -85,11 +85,13 @@ void StopListening(int listener, const std::string& path) {
   unlink(path.c_str());
 }
 
-int AcceptFromUser(int listener) {
+int AcceptFromUser(int listener, bool* outOfDescriptors) {
+  if (outOfDescriptors) *outOfDescriptors = false;
   while (true) {
     const int connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (outOfDescriptors) *outOfDescriptors = errno == EMFILE || errno == ENFILE;
       return -1;
     }
     if (PeerIsUser(connection)) return connection;

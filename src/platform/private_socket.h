@@ -25,8 +25,10 @@ void StopListening(int listener, const std::string& path);
 
 // The next waiting connection from a process of the user, or -1 when none
 // waits (or the listener failed). Connections of anyone else are closed
-// unanswered.
-int AcceptFromUser(int listener);
+// unanswered. `outOfDescriptors`, where given, tells whether the -1 came of
+// having no descriptor left (the process's or the system's): the connection
+// then still waits and the listener stays readable.
+int AcceptFromUser(int listener, bool* outOfDescriptors = nullptr);
 
 // What a read of a connection gave: bytes appended, nothing yet, or its end
 // (closed by the peer, or an error).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -152,6 +153,26 @@ TEST_F(OneCopyTest, OnlyTheRequestIsAnswered) {
   EXPECT_EQ(claimElsewhere(settingsFile()), Claim::HandedOver);
 }
 
+// Connects the plain socket `peer` to the one at `path`.
+bool ConnectTo(int peer, const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  return connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+// A plain socket connected to the one at `path`, or -1.
+int ConnectedPeer(const QString& path) {
+  const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (peer >= 0 && !ConnectTo(peer, path)) {
+    close(peer);
+    return -1;
+  }
+  return peer;
+}
+
 // A peer that connects and then says nothing more than `sent`: the running
 // copy hangs up on it within seconds, so that such peers cannot pile up
 // open connections for the whole run.
@@ -167,15 +188,8 @@ TEST_P(OneCopySilentPeerTest, IsHungUpOn) {
   OneCopy first(runtime(), settingsFile());
   ASSERT_EQ(first.claim(), Claim::Running);
   QSignalSpy front(&first, &OneCopy::frontRequested);
-  const QByteArray socketPath = QFile::encodeName(first.socketPath());
-  const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int peer = ConnectedPeer(first.socketPath());
   ASSERT_GE(peer, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
-  std::memcpy(address.sun_path, socketPath.constData(),
-              static_cast<std::size_t>(socketPath.size()));
-  ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const std::string sent = GetParam().sent;
   if (!sent.empty()) {
     ASSERT_EQ(send(peer, sent.data(), sent.size(), MSG_NOSIGNAL),
@@ -200,6 +214,54 @@ INSTANTIATE_TEST_SUITE_P(Peers, OneCopySilentPeerTest,
                          ::testing::Values(SilentPeer{"nothing", ""},
                                            SilentPeer{"half_a_request", "rai"}),
                          testing::RowName());
+
+// Seconds of processor time this process has used.
+double ProcessorSeconds() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+         static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+}
+
+// With no descriptor left to take a connection, the connection waits in the
+// listener's queue: the running copy looks at it again a while later, not
+// over and over at once, and serves it when a descriptor is free again.
+TEST_F(OneCopyTest, ConnectionWithNoDescriptorLeftWaitsWithoutSpinning) {
+  OneCopy first(runtime(), settingsFile());
+  ASSERT_EQ(first.claim(), Claim::Running);
+  QSignalSpy front(&first, &OneCopy::frontRequested);
+  const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(peer, 0);
+
+  // The lowest free descriptor made the limit: no new one can be made.
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int lowestFree = dup(0);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit lowered = limit;
+  lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  // A connection needs no new descriptor on this side; its acceptance does.
+  ASSERT_TRUE(ConnectTo(peer, first.socketPath()));
+  ASSERT_EQ(send(peer, "raise\n", 6, MSG_NOSIGNAL), 6);
+  const double before = ProcessorSeconds();
+  QTest::qWait(1000);
+  const double spent = ProcessorSeconds() - before;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+  EXPECT_LT(spent, 0.1) << "seconds of processor time while the connection waited";
+  const auto answered = [peer] {
+    pollfd watched{peer, POLLIN, 0};
+    return poll(&watched, 1, 0) > 0;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(answered, 10000));
+  char answer[16] = {};
+  EXPECT_EQ(recv(peer, answer, sizeof answer, MSG_DONTWAIT), 7);
+  EXPECT_STREQ(answer, "raised\n");
+  EXPECT_EQ(front.count(), 1);
+  close(peer);
+}
 
 TEST_F(OneCopyTest, SocketOfAnotherUserIsNotAsked) {
   // Only root can give a file away; another user cannot reach a private
