@@ -323,7 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoWrites, CalcError::Overflow},
         ChargeCase{"CallUnitLengthBeforeBillingUnit",
                    Also(Tariff(&TariffSettings::DenwaHirumaDai1, ""),
-                        [](Setup& s) { s.tariffs.HostKijyunByou_Tei = "0"; }),
+                        // A char, not "0": g++ 12 at -O3 reports a false -Wrestrict
+                        // on this one-letter literal (GCC bug 105329).
+                        [](Setup& s) { s.tariffs.HostKijyunByou_Tei = '0'; }),
                    kNoWrites, CalcError::TypeMismatch},
         ChargeCase{"HighBillingUnitBeforeCallUnitCharge",
                    Also(Tariff(&TariffSettings::HostKijyunByou_Kou, "0"),

@@ -115,7 +115,7 @@ const StrokeCase kStrokeCases[] = {
      [](Day& d) {
        Kilobytes(d, "1000");
        d.inputs.KousokuTelOption0 = false;
-       d.tariffs.DenwaHirumaDai2 = "0";
+       d.tariffs.DenwaHirumaDai2 = '0';  // a char: g++ 12 -O3 -Wrestrict, GCC bug 105329
      },
      720, 400, 10 * 60, 9 * 60},
     // Neighbouring totals that land on the same pixel row.
