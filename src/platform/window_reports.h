@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -41,5 +42,45 @@ struct FrameExtents {
 // decoration hints, and its answer waited for, a quarter of a second at
 // most. Nothing where no window manager tells.
 std::optional<FrameExtents> ReadX11FrameExtents(xcb_connection_t* connection, std::uint32_t window);
+
+// The two reads above for one connection kept for a whole run: the names
+// they use interned once, all together, the properties of each read asked
+// together, and the frame learned of a stand-in kept for windows that carry
+// the same hints under the same window manager. A window manager replaced
+// meanwhile is still seen: it names another window of its own.
+class X11WindowAsker {
+ public:
+  explicit X11WindowAsker(xcb_connection_t* connection);
+
+  xcb_connection_t* connection() const { return connection_; }
+  X11WindowReports reports();
+  std::optional<FrameExtents> frameExtents(std::uint32_t window);
+
+  // The interned names, in the order the reads use them.
+  enum Name : std::uint8_t {
+    kCheck,
+    kSupported,
+    kFrameExtents,
+    kRequestFrameExtents,
+    kWindowType,
+    kMotifHints,
+    kNameCount
+  };
+
+  // What a stand-in carried and the frame the window manager gave it.
+  struct KnownFrame {
+    std::uint32_t manager = 0;
+    std::vector<std::uint8_t> hints;
+    FrameExtents extents;
+  };
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  std::uint32_t root_ = 0;
+  std::uint32_t names_[kNameCount] = {};
+  // The check window of the window manager last seen running.
+  std::uint32_t manager_ = 0;
+  std::vector<KnownFrame> known_;
+};
 
 }  // namespace zopteran::platform

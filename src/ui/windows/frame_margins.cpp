@@ -7,6 +7,7 @@
 
 #include "platform/window_reports.h"
 #include "ui/windows/window_edges.h"
+#include "ui/windows/x11_window_asker.h"
 
 namespace zopteran::ui {
 namespace {
@@ -52,14 +53,14 @@ QMargins FrameMarginsOf(QWidget& window) {
   if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) {
     return FrameOfAnotherWindow(window);
   }
-  const std::optional<platform::FrameExtents> extents =
-      platform::ReadX11FrameExtents(x11->connection(), native);
+  platform::X11WindowAsker& asker = X11WindowAskerOf(x11->connection());
+  const std::optional<platform::FrameExtents> extents = asker.frameExtents(native);
   if (extents) {
     const qreal ratio = window.windowHandle() ? window.windowHandle()->devicePixelRatio() : 1.0;
     return {InWindowPixels(extents->left, ratio), InWindowPixels(extents->top, ratio),
             InWindowPixels(extents->right, ratio), InWindowPixels(extents->bottom, ratio)};
   }
-  if (!platform::ReadX11WindowReports(x11->connection()).windowManager) return {};
+  if (!asker.reports().windowManager) return {};
   const QMargins another = FrameOfAnotherWindow(window);
   return another.isNull() ? kFrameAllowance : another;
 }

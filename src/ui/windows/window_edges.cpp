@@ -10,6 +10,7 @@
 #include "platform/window_reports.h"
 #include "settings/value_conversion.h"
 #include "ui/look/twips.h"
+#include "ui/windows/x11_window_asker.h"
 
 namespace zopteran::ui {
 
@@ -60,8 +61,8 @@ bool OnXwayland() {
 bool WindowPlacesKnown() {
   if (!WindowsPlaceable()) return false;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return !x11 || platform::WindowPlacesKnown(OnXwayland(),
-                                             platform::ReadX11WindowReports(x11->connection()));
+  return !x11 ||
+         platform::WindowPlacesKnown(OnXwayland(), X11WindowAskerOf(x11->connection()).reports());
 }
 
 int EdgePixels(float twips) {
