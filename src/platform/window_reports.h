@@ -34,6 +34,8 @@ struct FrameExtents {
   int right = 0;
   int top = 0;
   int bottom = 0;
+
+  friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
 };
 
 // The frame round `window` as the window manager tells it (_NET_FRAME_EXTENTS).

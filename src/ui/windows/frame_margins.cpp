@@ -48,19 +48,22 @@ QMargins FrameMarginsOf(QWidget& window) {
     if (!margins.isNull()) return margins;
   }
   if (!WindowsPlaceable()) return {};
-  const auto native = static_cast<std::uint32_t>(window.winId());
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    window.winId();
     return FrameOfAnotherWindow(window);
   }
+  // No window manager, no frame: the native window is made only to show
+  // the manager a stand-in like it, as it shows no sooner than it must.
   platform::X11WindowAsker& asker = X11WindowAskerOf(x11->connection());
+  if (!asker.reports().windowManager) return {};
+  const auto native = static_cast<std::uint32_t>(window.winId());
   const std::optional<platform::FrameExtents> extents = asker.frameExtents(native);
   if (extents) {
     const qreal ratio = window.windowHandle() ? window.windowHandle()->devicePixelRatio() : 1.0;
     return {InWindowPixels(extents->left, ratio), InWindowPixels(extents->top, ratio),
             InWindowPixels(extents->right, ratio), InWindowPixels(extents->bottom, ratio)};
   }
-  if (!asker.reports().windowManager) return {};
   const QMargins another = FrameOfAnotherWindow(window);
   return another.isNull() ? kFrameAllowance : another;
 }
