@@ -21,6 +21,7 @@
 #include "ui/windows/whole_on_screen.h"
 #include "ui/windows/window_edges.h"
 #include "ui/windows/window_placement.h"
+#include "ui/windows/x11_window_asker.h"
 
 namespace zopteran::app {
 
@@ -49,6 +50,9 @@ Application::Application(const std::string& programFolder, const std::string& us
   // The program ends through its own shutdown, never because a window hid.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // The window manager's names are asked now and answered while the main
+  // window is built: its first place needs them.
+  ui::StartAskingTheWindowManager();
   main_ = std::make_unique<ui::MainWindow>();
   // The day view, owned by the main window it hangs off.
   dayView_ = new ui::DayViewAccess(*main_);

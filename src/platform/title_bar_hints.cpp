@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <string_view>
+
+#include "platform/window_reports.h"
 
 namespace zopteran::platform {
 
@@ -41,21 +42,12 @@ MotifHints HintsFor(TitleBar titleBar) {
   std::abort();
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  if (!reply) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  std::free(reply);
-  return atom;
-}
-
 }  // namespace
 
 void AskForTitleBar(xcb_connection_t* connection, std::uint32_t window, TitleBar titleBar) {
   if (!connection || window == 0) return;
-  const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+  // The name the shared asker asked for with its others at the start.
+  const xcb_atom_t hints = SharedX11WindowAsker(connection).atom(X11WindowAsker::kMotifHints);
   if (hints == XCB_ATOM_NONE) return;
   const MotifHints values = HintsFor(titleBar);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hints, hints, 32,

@@ -89,16 +89,30 @@ X11WindowAsker::X11WindowAsker(xcb_connection_t* connection) {
       "_NET_SUPPORTING_WM_CHECK",   "_NET_SUPPORTED",      "_NET_FRAME_EXTENTS",
       "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"};
   // Interned, not only looked up: a window manager that starts later finds
-  // the same names, and this run keeps them.
-  xcb_intern_atom_cookie_t cookies[kNameCount];
+  // the same names, and this run keeps them. The answers are taken when a
+  // name is first needed, so that an asker made early costs no wait.
   for (std::size_t i = 0; i < kNameCount; ++i) {
-    cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kNames[i].size()),
-                                 kNames[i].data());
+    nameCookies_[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kNames[i].size()),
+                                      kNames[i].data())
+                          .sequence;
   }
+  xcb_flush(connection);
+  namesAsked_ = true;
+}
+
+void X11WindowAsker::takeNames() {
+  if (!namesAsked_) return;
+  namesAsked_ = false;
   for (std::size_t i = 0; i < kNameCount; ++i) {
-    const auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+    const auto reply =
+        Own(xcb_intern_atom_reply(connection_, xcb_intern_atom_cookie_t{nameCookies_[i]}, nullptr));
     names_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
+}
+
+std::uint32_t X11WindowAsker::atom(Name name) {
+  takeNames();
+  return names_[name];
 }
 
 namespace {
@@ -146,6 +160,7 @@ xcb_window_t RunningManager(xcb_connection_t* connection, const ManagerQuestion&
 X11WindowReports X11WindowAsker::reports() {
   X11WindowReports reports;
   if (!connection_ || xcb_connection_has_error(connection_) != 0) return reports;
+  takeNames();
   const ManagerQuestion manager = AskManager(connection_, root_, names_[kCheck], manager_);
   const auto supported = AskProperty(connection_, root_, names_[kSupported], XCB_ATOM_ATOM);
   const xcb_window_t running = RunningManager(connection_, manager, names_[kCheck], manager_);
@@ -161,6 +176,7 @@ std::optional<FrameExtents> X11WindowAsker::frameExtents(std::uint32_t window) {
   if (!connection_ || xcb_connection_has_error(connection_) != 0 || window == 0) {
     return std::nullopt;
   }
+  takeNames();
   const auto own = AskProperty(connection_, window, names_[kFrameExtents], XCB_ATOM_CARDINAL, 4);
   const ManagerQuestion manager = AskManager(connection_, root_, names_[kCheck], manager_);
   const auto supported = AskProperty(connection_, root_, names_[kSupported], XCB_ATOM_ATOM);
@@ -225,6 +241,14 @@ std::optional<FrameExtents> X11WindowAsker::frameExtents(std::uint32_t window) {
   xcb_flush(connection_);
   if (told) known_.push_back({running, std::move(key), *told});
   return told;
+}
+
+X11WindowAsker& SharedX11WindowAsker(xcb_connection_t* connection) {
+  static std::unique_ptr<X11WindowAsker> asker;
+  if (!asker || asker->connection() != connection) {
+    asker = std::make_unique<X11WindowAsker>(connection);
+  }
+  return *asker;
 }
 
 X11WindowReports ReadX11WindowReports(xcb_connection_t* connection) {

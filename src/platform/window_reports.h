@@ -52,7 +52,11 @@ std::optional<FrameExtents> ReadX11FrameExtents(xcb_connection_t* connection, st
 // meanwhile is still seen: it names another window of its own.
 class X11WindowAsker {
  public:
+  // The names are asked of the server at once and their answers taken when
+  // first needed.
   explicit X11WindowAsker(xcb_connection_t* connection);
+  X11WindowAsker(const X11WindowAsker&) = delete;
+  X11WindowAsker& operator=(const X11WindowAsker&) = delete;
 
   xcb_connection_t* connection() const { return connection_; }
   X11WindowReports reports();
@@ -69,6 +73,9 @@ class X11WindowAsker {
     kNameCount
   };
 
+  // The name as the server knows it, XCB_ATOM_NONE without a connection.
+  std::uint32_t atom(Name name);
+
   // What a stand-in carried and the frame the window manager gave it.
   struct KnownFrame {
     std::uint32_t manager = 0;
@@ -77,12 +84,21 @@ class X11WindowAsker {
   };
 
  private:
+  void takeNames();
+
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t root_ = 0;
   std::uint32_t names_[kNameCount] = {};
+  // The sequence numbers of the names' questions while their answers wait.
+  unsigned int nameCookies_[kNameCount] = {};
+  bool namesAsked_ = false;
   // The check window of the window manager last seen running.
   std::uint32_t manager_ = 0;
   std::vector<KnownFrame> known_;
 };
+
+// The one asker of a connection for the whole run, made at the first call:
+// what it learns of the window manager serves every window.
+X11WindowAsker& SharedX11WindowAsker(xcb_connection_t* connection);
 
 }  // namespace zopteran::platform

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -157,6 +158,35 @@ TEST_F(ReportsOnTheDisplay, AskerKeptSeesTheManagerChange) {
   reports = asker.reports();
   EXPECT_TRUE(reports.windowManager) << "another started";
   EXPECT_TRUE(reports.frameExtents);
+}
+
+// An asker made early only puts its questions on the way: made while
+// another client holds the server, which answers nobody else meanwhile, it
+// returns at once, and its names are right once the server is free. The
+// holder lets go as soon as the asker is made, or after five seconds if its
+// making waits for the server.
+TEST_F(ReportsOnTheDisplay, AskerMadeWhileTheServerIsHeldWaitsForNoAnswer) {
+  const zopteran::testing::TestDisplay own;
+  const zopteran::testing::TestDisplay holder;
+  xcb_grab_server(holder.connection());
+  holder.Sync();
+  std::atomic<bool> made = false;
+  std::atomic<bool> gaveUp = false;
+  std::thread letGo([&] {
+    for (int tenth = 0; tenth < 50 && !made; ++tenth) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    gaveUp = !made;
+    xcb_ungrab_server(holder.connection());
+    xcb_flush(holder.connection());
+  });
+  auto asker = std::make_unique<X11WindowAsker>(own.connection());
+  made = true;
+  letGo.join();
+  EXPECT_FALSE(gaveUp) << "the asker waited for the server's answers";
+  EXPECT_EQ(asker->atom(X11WindowAsker::kMotifHints), display_.Atom("_MOTIF_WM_HINTS"));
+  EXPECT_EQ(asker->atom(X11WindowAsker::kCheck), display_.Atom("_NET_SUPPORTING_WM_CHECK"));
+  EXPECT_FALSE(asker->reports().windowManager);
 }
 
 // A window manager's part in the frame question, on a connection of its

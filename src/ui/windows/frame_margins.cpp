@@ -56,7 +56,7 @@ QMargins FrameMarginsOf(QWidget& window) {
   // No window manager, no frame: the native window is made only to show
   // the manager a stand-in like it, as it shows no sooner than it must.
   platform::X11WindowAsker& asker = X11WindowAskerOf(x11->connection());
-  if (!asker.reports().windowManager) return {};
+  if (!WindowManagerReports(asker).windowManager) return {};
   const auto native = static_cast<std::uint32_t>(window.winId());
   const std::optional<platform::FrameExtents> extents = asker.frameExtents(native);
   if (extents) {

@@ -61,8 +61,8 @@ bool OnXwayland() {
 bool WindowPlacesKnown() {
   if (!WindowsPlaceable()) return false;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return !x11 ||
-         platform::WindowPlacesKnown(OnXwayland(), X11WindowAskerOf(x11->connection()).reports());
+  return !x11 || platform::WindowPlacesKnown(
+                     OnXwayland(), WindowManagerReports(X11WindowAskerOf(x11->connection())));
 }
 
 int EdgePixels(float twips) {
