@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QStyleOption>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr double kSmallestPoints = 7.0;
 
-// What a frame's caption face depends on: the frame's face, the caption and
+// What a frame's caption size depends on: the frame's face, the caption and
 // where the frame's controls stand.
 struct CaptionPlace {
   QFont face;
@@ -49,16 +50,28 @@ QRect CaptionInk(const QFont& font, const QString& text) {
   return ink;
 }
 
-// The frame's face, or a smaller size of it where the caption would run
-// under one of the frame's controls: the layout was measured for the design
-// face, and a stand-in that runs wider or taller must not lose the caption
-// under the controls laid out just below the top edge.
+// `ink`, drawn `factor` times as large about the caption's top-left corner.
+QRect ScaledInk(const QRect& ink, double factor) {
+  const double left = FrameCaptionStyle::kCaptionLeft;
+  return QRectF(left + (ink.x() - left) * factor, ink.y() * factor, ink.width() * factor,
+                ink.height() * factor)
+      .toAlignedRect();
+}
+
+// How much smaller than the frame's face the caption is drawn: 1, or the
+// smaller size, in half points, at which its glyphs clear the frame's
+// controls. The layout was measured for the design face, and a stand-in that
+// runs wider or taller must not lose the caption under the controls laid out
+// just below the top edge.
+// The caption keeps the frame's face and is drawn scaled: a pure scale
+// scales the outlines exactly, so the design face's ink, scaled, is the
+// smaller caption's ink, and no other size of the face is resolved, each of
+// which would cost a font match and, for kanji, a fallback search.
 // The answer depends on the face, the caption and where the controls stand;
-// it is kept for each of these, since every resolution of a smaller face for
-// kanji costs a fallback search and a frame asks at each layout and paint.
+// it is kept for each of these, since a frame asks at each layout and paint.
 // The key is kept as values, not as text: formatting the controls' places
 // into a string cost more than the rest of a cached answer.
-QFont CaptionFont(const QWidget* frame, const QString& text) {
+double CaptionScale(const QWidget* frame, const QString& text) {
   CaptionPlace key{frame->font(), text, {}};
   QList<QRect>& controls = key.controls;
   for (const QObject* child : frame->children()) {
@@ -67,39 +80,33 @@ QFont CaptionFont(const QWidget* frame, const QString& text) {
       controls.append(control->geometry());
     }
   }
-  static QHash<CaptionPlace, QFont> chosen;
+  static QHash<CaptionPlace, double> chosen;
   if (const auto found = chosen.constFind(key); found != chosen.cend()) return *found;
 
-  auto covered = [&controls](const QRect& ink) {
+  const double designPoints = key.face.pointSizeF();
+  const QRect designInk = CaptionInk(key.face, text);
+  auto covered = [&](double points) {
+    const QRect ink = ScaledInk(designInk, points / designPoints);
     return std::any_of(controls.cbegin(), controls.cend(),
                        [&ink](const QRect& control) { return control.intersects(ink); });
   };
-  const QFont font = frame->font();
-  const double designPoints = font.pointSizeF();
-  const QRect designInk = CaptionInk(font, text);
-  // The glyphs grow with the size from the caption's top-left corner, so the
-  // design face's ink, scaled, tells nearly which size clears the controls.
-  // Each size tried in the real face costs a fallback search: the search
-  // starts one step above that estimate instead of at the design size.
-  auto scaledInk = [&designInk, designPoints](double points) {
-    const double f = points / designPoints;
-    const double left = FrameCaptionStyle::kCaptionLeft;
-    return QRectF(left + (designInk.x() - left) * f, designInk.y() * f, designInk.width() * f,
-                  designInk.height() * f)
-        .toAlignedRect();
-  };
   double points = designPoints;
-  while (points - kFittingStepPoints >= kSmallestPoints && covered(scaledInk(points))) {
+  while (points - kFittingStepPoints >= kSmallestPoints && covered(points)) {
     points -= kFittingStepPoints;
   }
-  const double start = points < designPoints ? std::min(points + kFittingStepPoints,
-                                                        designPoints - kFittingStepPoints)
-                                             : designPoints;
-  const QFont fitted = LargestFittingFace(font, start, kSmallestPoints, [&](const QFont& face) {
-                         return !covered(CaptionInk(face, text));
-                       }).font;
-  chosen.insert(key, fitted);
-  return fitted;
+  const double factor = points / designPoints;
+  chosen.insert(key, factor);
+  return factor;
+}
+
+// The caption's size on the frame: the design face's, times `factor`.
+struct CaptionBox {
+  int height = 0;
+  int advance = 0;
+};
+
+CaptionBox CaptionBoxOf(const QFontMetrics& metrics, const QString& text, double factor) {
+  return {qRound(metrics.height() * factor), qCeil(metrics.horizontalAdvance(text) * factor)};
 }
 
 // The pixels a one-pixel pen strokes around `rect` on an unscaled painter
@@ -118,8 +125,8 @@ void Outline(QPainter* painter, const QRect& rect, const QColor& colour) {
   painter->fillRect(QRect(line.right(), line.top() + 1, 1, line.height() - 2), colour);
 }
 
-QFontMetrics CaptionMetrics(const QStyleOptionGroupBox* box, const QWidget* widget) {
-  return widget ? QFontMetrics(CaptionFont(widget, box->text)) : box->fontMetrics;
+double CaptionScaleOf(const QStyleOptionGroupBox* box, const QWidget* widget) {
+  return widget ? CaptionScale(widget, box->text) : 1.0;
 }
 
 }  // namespace
@@ -130,14 +137,14 @@ QRect FrameCaptionStyle::subControlRect(ComplexControl control, const QStyleOpti
   if (control != CC_GroupBox || !box) {
     return QProxyStyle::subControlRect(control, option, part, widget);
   }
-  const QFontMetrics metrics = CaptionMetrics(box, widget);
-  const int captionHeight = metrics.height();
+  const CaptionBox caption = CaptionBoxOf(box->fontMetrics, box->text, CaptionScaleOf(box, widget));
+  const int captionHeight = caption.height;
   const QRect frame = box->rect.adjusted(0, captionHeight / 2, 0, 0);
   switch (part) {
     case SC_GroupBoxLabel: {
       // The break in the top line: the caption and its gap on either side.
       if (box->text.isEmpty()) return {};
-      const int width = metrics.horizontalAdvance(box->text) + 2 * kCaptionGap;
+      const int width = caption.advance + 2 * kCaptionGap;
       return QRect(box->rect.left() + kCaptionLeft - kCaptionGap, box->rect.top(), width,
                    captionHeight);
     }
@@ -170,9 +177,16 @@ void FrameCaptionStyle::drawComplexControl(ComplexControl control,
   if (caption.isEmpty()) return;
   painter->save();
   painter->fillRect(caption, box->palette.brush(QPalette::Window));
-  if (widget) painter->setFont(CaptionFont(widget, box->text));
-  drawItemText(painter, caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0), kCaptionFlags,
-               box->palette, box->state.testFlag(State_Enabled), box->text, QPalette::WindowText);
+  // The caption as the design face lays it out, scaled about its top-left
+  // corner: the same glyphs, drawn smaller, where it would not fit.
+  const double factor = CaptionScaleOf(box, widget);
+  if (widget) painter->setFont(widget->font());
+  painter->translate(caption.left() + kCaptionGap, caption.top());
+  if (factor != 1.0) painter->scale(factor, factor);
+  const QFontMetrics& metrics = box->fontMetrics;
+  drawItemText(painter, QRect(0, 0, metrics.horizontalAdvance(box->text), metrics.height()),
+               kCaptionFlags, box->palette, box->state.testFlag(State_Enabled), box->text,
+               QPalette::WindowText);
   painter->restore();
 }
 
