@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/one_copy.h"
+#include "app/session_bus_early.h"
 #include "app/session_end_report.h"
 #include "app/window_system_start.h"
 #include "platform/folders.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   zopteran::app::WindowSystemStart windowSystemStart;
   QApplication qtApp(argc, argv);
   windowSystemStart.started();
+  const zopteran::app::SessionBusEarly sessionBus;
   zopteran::ui::SetUpApplication();
 
   zopteran::ui::HelpBrowserViewer helpViewer;
