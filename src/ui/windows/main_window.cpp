@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <array>
 #include <optional>
 #include <utility>
@@ -323,7 +324,7 @@ void NameForScreenReaders(const MadeControls& made) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), clock_([] { return QTime::currentTime(); }) {
+    : QWidget(parent, Qt::Window), clock_([] { return QTime::currentTime(); }) {
   build();
   buildMenu();
   wire();
@@ -340,15 +341,24 @@ void MainWindow::build() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   KeepTitleBar(*this, platform::TitleBar::MinimiseAndClose);
+  MarkPlainWindow(this);
+
+  // The window as large as the client area and the menu bar over it
+  // (buildMenu), no larger.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* client = new QWidget(this);
+  client_ = client;
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(TwipsSize(kClientWidth, kClientHeight));
   // The client area in the design's colours, whatever the desktop's theme;
   // the menu bar, the window's own, keeps the desktop's menu colours as
   // every menu bar on the desktop does.
   UseDesignPalette(client, kLightYellow);
-  setCentralWidget(client);
+  layout->addWidget(client);
 
   auto* style = new WindowStyle;
   style->setParent(this);
@@ -418,7 +428,6 @@ void MainWindow::build() {
   }
   fields_[calc::IndexOf(ValueId::FileSize)]->setFocus();
 
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(DesignEdgePixels(ValueId::RyoukinLeft), DesignEdgePixels(ValueId::RyoukinTop));
 
   timer_ = new QTimer(this);
@@ -428,7 +437,11 @@ void MainWindow::build() {
 }
 
 void MainWindow::buildMenu() {
-  QMenuBar* bar = menuBar();
+  // Made after the client area, as the window's last child: a screen
+  // reader meets the controls before the menu bar.
+  auto* bar = new QMenuBar(this);
+  menuBar_ = bar;
+  layout()->setMenuBar(bar);
   auto item = [](QAction* action, const char* name, const QKeySequence& shortcut = {}) {
     action->setObjectName(QString::fromUtf8(name));
     action->setShortcut(shortcut);
@@ -494,7 +507,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QMainWindow::eventFilter(watched, event);
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showValues(const settings::ValueStore& store) {
@@ -565,7 +578,7 @@ void MainWindow::setVisible(bool visible) {
     // to the native window again, with the size it is shown at.
     MoveFrameTo(*this, pos());
   }
-  QMainWindow::setVisible(visible);
+  QWidget::setVisible(visible);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

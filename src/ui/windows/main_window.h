@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QTime>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QTimer;
 
 namespace zopteran::ui {
@@ -28,7 +29,10 @@ class ResultLabel;
 // the clock and the menu bar. It shows the inputs of a ValueStore, hands the
 // edits back to it when told, and shows the results it is given; what the
 // user asks for (a calculation, the settings, help, the end) it only says.
-class MainWindow : public QMainWindow {
+// A plain widget whose own layout holds the menu bar over the client area:
+// it has no tool bars, docks or status bar for QMainWindow's layout to
+// manage, and that layout's code would be loaded at every start.
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -63,6 +67,9 @@ class MainWindow : public QMainWindow {
   // leaves the labels.
   const std::optional<ShownCalculation>& shownCalculation() const { return shown_; }
   ErrForm* errForm() const { return errForm_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+  // The area below the menu bar that holds every control, fixed in size.
+  QWidget* clientArea() const { return client_; }
   // The menu of the right button, the Menu key and Shift+F10, for other
   // rooms to add their items to.
   MainContextMenu& contextMenu() const { return *contextMenu_; }
@@ -100,6 +107,8 @@ class MainWindow : public QMainWindow {
   std::array<ResultLabel*, calc::kResultCount> results_{};
   std::optional<ShownCalculation> shown_;
   QLabel* kousokuPhoneLabel_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
 
   Clock clock_;
   QTimer* timer_ = nullptr;

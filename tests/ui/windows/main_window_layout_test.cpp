@@ -23,7 +23,7 @@ namespace {
 TEST_F(MainWindowTest, WindowHasItsCaptionAFixedClientAreaAndNoMaximiseBox) {
   EXPECT_EQ(window_.objectName(), "ryoukin");
   EXPECT_EQ(window_.windowTitle(), "ゾプテラン");
-  EXPECT_EQ(window_.centralWidget()->size(), QSize(308, 199));  // 4620 x 2985 twips
+  EXPECT_EQ(window_.clientArea()->size(), QSize(308, 199));  // 4620 x 2985 twips
   EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
   const Qt::WindowFlags flags = window_.windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, TheControlTableNamesEveryWidgetOfTheClientArea) {
   QStringList tabled;
   for (const ControlLayout& row : kControlLayouts) tabled << row.name;
   QStringList present;
-  for (auto* widget : window_.centralWidget()->findChildren<QWidget*>()) {
+  for (auto* widget : window_.clientArea()->findChildren<QWidget*>()) {
     if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
       present << widget->objectName();
     }

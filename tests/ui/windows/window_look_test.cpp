@@ -194,7 +194,7 @@ void WhileUp(Which which, const QPalette& desktop, const std::function<void(QWid
 // The part of a window drawn from its design: the main window's client area
 // (its menu bar is the desktop's), the whole of the others.
 QWidget* Designed(QWidget* window) {
-  if (auto* main = qobject_cast<MainWindow*>(window)) return main->centralWidget();
+  if (auto* main = qobject_cast<MainWindow*>(window)) return main->clientArea();
   return window;
 }
 
