@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -92,6 +93,17 @@ class MainWindowAccessibilityTest : public MainWindowTest {
     return QAccessible::queryAccessibleInterface(find(name));
   }
 };
+
+// The main window is a window named by its title, and a reader going through
+// it meets the client area and its controls first, then the menu bar.
+TEST_F(MainWindowAccessibilityTest, WindowHoldsTheClientAreaThenTheMenuBar) {
+  ExpectSpoken(&window_, {"ryoukin", QAccessible::Window, "ゾプテラン"});
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
+  QList<QObject*> children;
+  for (int i = 0; i < window->childCount(); ++i) children << window->child(i)->object();
+  EXPECT_EQ(children, (QList<QObject*>{window_.clientArea(), window_.menuBar()}));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.menuBar())->role(), QAccessible::MenuBar);
+}
 
 // A result is read as name and value ("低速回線 トータル料金(円)": "20"): the
 // value is the label's text, through the value text and the text interface,
