@@ -21,20 +21,6 @@ script_cleanup() { stop_window_manager; }
 shots="windows_fit_${wm}_${screen_width}x${screen_height}"
 help_title="ゾプテラン ヘルプ"
 
-# "left top right bottom" of a window's frame, right and bottom exclusive:
-# its client area grown by the frame extents the window manager reports.
-frame_rect() {  # window id
-  local info x y w h left=0 right=0 top=0 bottom=0 extents
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-  [[ -n $extents ]] && IFS=, read -r left right top bottom <<<"$extents"
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-  w=$(awk '/Width:/ { print $2 }' <<<"$info")
-  h=$(awk '/Height:/ { print $2 }' <<<"$info")
-  echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
-}
-
 # Fails unless the window's whole frame lies on the screen.
 expect_whole() {  # window id, what
   local l t r b
@@ -50,17 +36,6 @@ overlap() {  # rect rect
   read -r al at ar ab <<<"$1"
   read -r bl bt br bb <<<"$2"
   ((al < br && bl < ar && at < bb && bt < ab))
-}
-
-# Waits until the window manager has framed the window and put it where it
-# stays: two readings of its frame a moment apart agree.
-settled() {  # window id
-  local before after
-  before=$(frame_rect "$1")
-  sleep 0.3
-  after=$(frame_rect "$1")
-  [[ -n $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p') &&
-    $before == "$after" ]]
 }
 
 # F1 in the window `from`, which must have the keyboard: the help window's

@@ -73,6 +73,31 @@ frame_corner() {  # window id
     END { print x, y }'
 }
 
+# "left top right bottom" of a window's frame, right and bottom exclusive:
+# its client area grown by the frame extents the window manager reports.
+frame_rect() {  # window id
+  local info x y w h left=0 right=0 top=0 bottom=0 extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [[ -n $extents ]] && IFS=, read -r left right top bottom <<<"$extents"
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  w=$(awk '/Width:/ { print $2 }' <<<"$info")
+  h=$(awk '/Height:/ { print $2 }' <<<"$info")
+  echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
+}
+
+# Waits until the window manager has framed the window and put it where it
+# stays: two readings of its frame a moment apart agree.
+settled() {  # window id
+  local before after
+  before=$(frame_rect "$1")
+  sleep 0.3
+  after=$(frame_rect "$1")
+  [[ -n $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p') &&
+    $before == "$after" ]]
+}
+
 # Waits until the window's frame stands at "x y" (the window manager moves it
 # in its own time).
 frame_at() {  # window id, "x y"
