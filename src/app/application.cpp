@@ -39,11 +39,16 @@ int HelpContextOf(const QWidget* focus) {
   return 0;
 }
 
+settings::SettingsLocation SettingsLocationOf(const std::string& programFolder,
+                                              const std::string& userConfigFolder) {
+  return {settings::ResolveAppFolder(programFolder), userConfigFolder};
+}
+
 Application::Application(const std::string& programFolder, const std::string& userConfigFolder,
                          ui::HelpViewer& helpViewer)
     : appFolder_(settings::ResolveAppFolder(programFolder)),
       helpFile_(QString::fromStdString(appFolder_) + QString::fromLatin1(kHelpFileName)),
-      location_(appFolder_, userConfigFolder),
+      location_(SettingsLocationOf(programFolder, userConfigFolder)),
       help_(helpViewer),
       quit_([] { QCoreApplication::exit(0); }),
       fileNotice_([this](const QString& text) { ShowSettingsFileMessage(main_.get(), text); }) {

@@ -22,6 +22,11 @@ class SetteiWindow;
 
 namespace zopteran::app {
 
+// Where the settings of the program in `programFolder` live: the file beside
+// it, or the user's own (SettingsLocation's rules).
+settings::SettingsLocation SettingsLocationOf(const std::string& programFolder,
+                                              const std::string& userConfigFolder);
+
 // The whole program between start and end: the values, the windows that show
 // them, where the settings live, and the help access. Each flow the user can
 // start runs here from its first step to its last; the windows only say what

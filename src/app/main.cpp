@@ -53,16 +53,15 @@ int main(int argc, char** argv) {
   zopteran::app::WindowSystemStart windowSystemStart;
   QApplication qtApp(argc, argv);
   windowSystemStart.started();
-  const zopteran::app::SessionBusEarly sessionBus;
-  zopteran::ui::SetUpApplication();
 
-  zopteran::ui::HelpBrowserViewer helpViewer;
-  zopteran::app::Application application(zopteran::platform::ProgramFolder(),
-                                         zopteran::platform::UserConfigFolder(), helpViewer);
+  const std::string programFolder = zopteran::platform::ProgramFolder();
+  const std::string userConfigFolder = zopteran::platform::UserConfigFolder();
   // One copy per settings file, decided before the file is read: the file a
   // save writes is the one two copies would overwrite each other in. A later
-  // copy brings the running one to the front and ends.
-  const QString settingsFile = QString::fromStdString(application.location().savePath());
+  // copy brings the running one to the front and ends, before it has set up
+  // any face or window it would never show.
+  const QString settingsFile = QString::fromStdString(
+      zopteran::app::SettingsLocationOf(programFolder, userConfigFolder).savePath());
   zopteran::app::OneCopy oneCopy(zopteran::app::RuntimeFolder(), settingsFile);
   switch (oneCopy.claim()) {
     case zopteran::app::OneCopy::Claim::HandedOver:
@@ -76,6 +75,11 @@ int main(int argc, char** argv) {
     case zopteran::app::OneCopy::Claim::Unguarded:
       break;
   }
+
+  const zopteran::app::SessionBusEarly sessionBus;
+  zopteran::ui::SetUpApplication();
+  zopteran::ui::HelpBrowserViewer helpViewer;
+  zopteran::app::Application application(programFolder, userConfigFolder, helpViewer);
   QObject::connect(&oneCopy, &zopteran::app::OneCopy::frontRequested, &application,
                    [&application] { zopteran::ui::BringToFront(application.mainWindow()); });
 

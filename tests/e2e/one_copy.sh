@@ -7,6 +7,7 @@
 # Usage: one_copy.sh openbox|xfwm4|metacity
 source "$(dirname "$0")/lib/e2e.sh"
 wm=${1:?which window manager}
+command -v strace >/dev/null || { echo "SKIP: no strace (Debian package strace)"; exit 77; }
 
 make_program_folder
 ini="$PROGRAM_FOLDER/ZOPTERAN.INI"
@@ -57,7 +58,8 @@ root_listened() {
 }
 # Started as a desktop's menu starts it, with a launch id, it ends that
 # launch itself, since it shows no window: the startup notification's
-# message on the root window.
+# message on the root window. It hands over before it sets up any face or
+# window: of the files it opens (strace), none is a font.
 second_start_hands_over() {
   local label=$1 status=0 before listener
   before=$(file_state)
@@ -65,13 +67,17 @@ second_start_hands_over() {
   listener=$!
   retry 5 root_listened || fail "$label: xev does not listen on the root window"
   DESKTOP_STARTUP_ID="one-copy-${label// /-}_TIME0" ASAN_OPTIONS=detect_leaks=0 \
-    QT_QPA_PLATFORM=xcb timeout 20 "$PROGRAM_FOLDER/zopteran" \
-    >"$PROGRAM_FOLDER/second.log" 2>&1 || status=$?
+    QT_QPA_PLATFORM=xcb timeout 20 strace -f -qq -e trace=open,openat -o "$other_folder/second.trace" \
+    "$PROGRAM_FOLDER/zopteran" >"$PROGRAM_FOLDER/second.log" 2>&1 || status=$?
   retry 5 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$other_folder/root_events.log" ||
     { kill "$listener"; fail "$label: the second copy did not end its launch"; }
   kill "$listener"
   wait "$listener" 2>/dev/null || true
   ((status == 0)) || fail "$label: the second copy ended with $status: $(cat "$PROGRAM_FOLDER/second.log")"
+  grep -q 'libQt6Core' "$other_folder/second.trace" || fail "$label: strace saw no file opened"
+  local fonts
+  fonts=$(grep -Eo '"[^"]*\.(ttf|otf|ttc|pfb)"' "$other_folder/second.trace" | head -n3) || true
+  [[ -z "$fonts" ]] || fail "$label: the second copy set up faces before it handed over: $fonts"
   [[ ! -s "$PROGRAM_FOLDER/second.log" ]] ||
     fail "$label: the second copy said: $(cat "$PROGRAM_FOLDER/second.log")"
   program_running || fail "$label: the running copy ended"
