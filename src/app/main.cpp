@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   // Without a display, one line of the program's own and status 1 rather
   // than Qt's abort.
   zopteran::app::WindowSystemStart windowSystemStart;
+  zopteran::ui::SetApplicationAttributes();
   QApplication qtApp(argc, argv);
   windowSystemStart.started();
 

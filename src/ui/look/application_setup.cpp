@@ -27,11 +27,11 @@ void InstallJapaneseQtTexts() {
 
 }  // namespace
 
-void SetUpApplication() {
-  // Menu bars stay in their windows, laid out with them: a desktop's global
-  // menu would take the main window's bar away from under its title, and
-  // asking the session bus whether one runs costs the start a round trip.
+void SetApplicationAttributes() {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
+void SetUpApplication() {
   InstallFontSubstitutions();
   UseJapaneseApplicationFont();
   InstallJapaneseQtTexts();

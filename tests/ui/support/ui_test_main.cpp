@@ -8,6 +8,7 @@
 // environment already names one (the end-to-end runs use a real X server).
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zopteran::ui::SetApplicationAttributes();
   QApplication app(argc, argv);
   zopteran::ui::SetUpApplication();
   ::testing::InitGoogleTest(&argc, argv);
